@@ -83,35 +83,35 @@ TEST(DynamicLibrary, MissingFileStaysClosedWithoutError)
     }
 }
 
-TEST(DynamicLibrary, MissingDependencyCannotBeLocated)
+// Opening the library raises E with its message; the loader's text names the cause.
+template <class E>
+void ExpectOpenFails(const std::string& fileName, const std::string& message, const std::string& cause)
 {
-    TDynamicLibrary library(BINDER_PROBE_NEEDS_DEPENDENCY);
+    TDynamicLibrary library(fileName);
     try {
         library.Open();
-        FAIL() << "no exception";
-    } catch (const EFileNotFoundError& e) {
-        EXPECT_EQ(e.Message(), "Library could not be located");
+        FAIL() << "no exception for " << fileName;
+    } catch (const E& e) {
+        EXPECT_EQ(e.Message(), message);
     }
     EXPECT_FALSE(library.IsOpen());
-    EXPECT_NE(library.LastError().find("binder_probe_dependency"), std::string::npos) << library.LastError();
+    EXPECT_NE(library.LastError().find(cause), std::string::npos) << library.LastError();
+}
+
+TEST(DynamicLibrary, MissingDependencyCannotBeLocated)
+{
+    ExpectOpenFails<EFileNotFoundError>(BINDER_PROBE_NEEDS_DEPENDENCY, "Library could not be located",
+                                        "binder_probe_dependency");
 }
 
 TEST(DynamicLibrary, UnresolvedSymbolFailsToInitialize)
 {
-    TDynamicLibrary library(BINDER_PROBE_UNRESOLVED);
-    try {
-        library.Open();
-        FAIL() << "no exception";
-    } catch (const EInitError& e) {
-        EXPECT_EQ(e.Message(), "Library failed to properly initialize");
-    }
-    EXPECT_FALSE(library.IsOpen());
-    EXPECT_NE(library.LastError().find("binder_probe_defined_nowhere"), std::string::npos) << library.LastError();
+    ExpectOpenFails<EInitError>(BINDER_PROBE_UNRESOLVED, "Library failed to properly initialize",
+                                "binder_probe_defined_nowhere");
 }
 
 TEST(DynamicLibrary, AFileThatIsNoLibraryFailsToInitialize)
 {
-    TDynamicLibrary library(__FILE__);  // this test's source text
-    EXPECT_THROW(library.Open(), EInitError);
-    EXPECT_FALSE(library.IsOpen());
+    // This test's source text.
+    ExpectOpenFails<EInitError>(__FILE__, "Library failed to properly initialize", "ELF");
 }
