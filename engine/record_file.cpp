@@ -1,0 +1,89 @@
+#include "record_file.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+std::string SystemError() { return std::strerror(errno); }
+
+} // namespace
+
+RecordFile::~RecordFile()
+{
+    if (file_)
+        std::fclose(file_);
+}
+
+void RecordFile::Open(const std::string& path)
+{
+    Close();
+    path_ = path;
+    file_ = std::fopen(path.c_str(), "wb");
+    if (!file_)
+        throw RunFileError("cannot create \"" + path + "\": " + SystemError());
+}
+
+void RecordFile::WriteRecord(std::string_view record)
+{
+    if (!file_)
+        return;
+    if (std::fwrite(record.data(), 1, record.size(), file_) != record.size() || std::fwrite("\r\n", 1, 2, file_) != 2)
+        throw RunFileError("cannot write \"" + path_ + "\": " + SystemError());
+}
+
+void RecordFile::Flush()
+{
+    if (file_ && std::fflush(file_) != 0)
+        throw RunFileError("cannot write \"" + path_ + "\": " + SystemError());
+}
+
+void RecordFile::Close()
+{
+    if (!file_)
+        return;
+    std::FILE* file = file_;
+    file_ = nullptr;
+    if (std::fclose(file) != 0)
+        throw RunFileError("cannot write \"" + path_ + "\": " + SystemError());
+}
+
+void Console::WriteRecord(std::string_view record)
+{
+    if (!stream_)
+        return;
+    std::fwrite(record.data(), 1, record.size(), stream_);
+    std::fputc('\n', stream_);
+}
+
+std::vector<std::string> ReadRecords(const std::string& path)
+{
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        throw RunFileError("cannot open \"" + path + "\": " + SystemError());
+    std::string content;
+    char buffer[65536];
+    size_t count;
+    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        content.append(buffer, count);
+    bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed)
+        throw RunFileError("cannot read \"" + path + "\"");
+
+    std::vector<std::string> records;
+    size_t start = 0;
+    while (start < content.size()) {
+        size_t end = content.find_first_of("\r\n", start);
+        if (end == std::string::npos) {
+            records.push_back(content.substr(start));
+            break;
+        }
+        records.push_back(content.substr(start, end - start));
+        start = end + (content.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+    }
+    return records;
+}
+
+} // namespace engine

@@ -1,0 +1,335 @@
+#include "record_format.h"
+
+#include "number_fields.h"
+
+#include <cctype>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+struct FormatItem {
+    enum class Kind { Text, Skip, Slash, Integer, Fixed, Exponent, General, Alpha, Group };
+    Kind kind = Kind::Text;
+    int repeat = 1;
+    int width = 0; // Alpha: 0 means the text's own length
+    int decimals = 0;
+    std::string text;
+    std::vector<FormatItem> items; // Group
+
+    bool IsData() const
+    {
+        return kind == Kind::Integer || kind == Kind::Fixed || kind == Kind::Exponent || kind == Kind::General ||
+               kind == Kind::Alpha;
+    }
+};
+
+class FormatParser {
+public:
+    explicit FormatParser(std::string_view format) : format_(format) {}
+
+    std::vector<FormatItem> Parse()
+    {
+        SkipBlanks();
+        Expect('(');
+        std::vector<FormatItem> items = ParseList();
+        SkipBlanks();
+        if (pos_ != format_.size())
+            Fail("text after the closing parenthesis");
+        return items;
+    }
+
+private:
+    [[noreturn]] void Fail(const std::string& what) const
+    {
+        throw std::invalid_argument("format \"" + std::string(format_) + "\": " + what + " at column " +
+                                    std::to_string(pos_ + 1));
+    }
+
+    void SkipBlanks()
+    {
+        while (pos_ < format_.size() && (format_[pos_] == ' ' || format_[pos_] == ','))
+            ++pos_;
+    }
+
+    char Peek()
+    {
+        SkipBlanks();
+        return pos_ < format_.size() ? static_cast<char>(std::toupper(static_cast<unsigned char>(format_[pos_]))) : '\0';
+    }
+
+    void Expect(char c)
+    {
+        if (Peek() != c)
+            Fail(std::string("expected '") + c + "'");
+        ++pos_;
+    }
+
+    // Digits; -1 when there are none.
+    int Number()
+    {
+        if (!std::isdigit(static_cast<unsigned char>(Peek())))
+            return -1;
+        int value = 0;
+        while (pos_ < format_.size() && std::isdigit(static_cast<unsigned char>(format_[pos_]))) {
+            value = value * 10 + (format_[pos_] - '0');
+            if (value > 100000)
+                Fail("number too large");
+            ++pos_;
+        }
+        return value;
+    }
+
+    int RequiredNumber(const char* what)
+    {
+        int value = Number();
+        if (value < 0)
+            Fail(std::string("missing ") + what);
+        return value;
+    }
+
+    std::string QuotedText()
+    {
+        char quote = format_[pos_++];
+        std::string text;
+        for (;;) {
+            if (pos_ >= format_.size())
+                Fail("unterminated text");
+            char c = format_[pos_++];
+            if (c == quote) {
+                if (pos_ < format_.size() && format_[pos_] == quote) {
+                    text += quote;
+                    ++pos_;
+                    continue;
+                }
+                return text;
+            }
+            text += c;
+        }
+    }
+
+    std::vector<FormatItem> ParseList()
+    {
+        std::vector<FormatItem> items;
+        for (;;) {
+            char c = Peek();
+            if (c == ')') {
+                ++pos_;
+                return items;
+            }
+            if (c == '\0')
+                Fail("missing ')'");
+            items.push_back(ParseItem());
+        }
+    }
+
+    FormatItem ParseItem()
+    {
+        FormatItem item;
+        if (Peek() == '\'' || Peek() == '"') {
+            item.text = QuotedText();
+            return item;
+        }
+        int count = Number();
+        if (count == 0)
+            Fail("zero repeat count");
+        char c = Peek();
+        ++pos_;
+        item.repeat = count < 0 ? 1 : count;
+        switch (c) {
+        case '(':
+            item.kind = FormatItem::Kind::Group;
+            item.items = ParseList();
+            break;
+        case 'X':
+            item.kind = FormatItem::Kind::Skip;
+            break;
+        case '/':
+            item.kind = FormatItem::Kind::Slash;
+            break;
+        case 'I':
+            item.kind = FormatItem::Kind::Integer;
+            item.width = RequiredNumber("field width");
+            break;
+        case 'F':
+        case 'E':
+        case 'G':
+            item.kind = c == 'F' ? FormatItem::Kind::Fixed : c == 'E' ? FormatItem::Kind::Exponent : FormatItem::Kind::General;
+            item.width = RequiredNumber("field width");
+            Expect('.');
+            item.decimals = RequiredNumber("decimals");
+            if (c != 'F' && item.decimals < 1)
+                Fail("at least one digit needed");
+            break;
+        case 'A':
+            item.kind = FormatItem::Kind::Alpha;
+            item.width = std::max(Number(), 0);
+            break;
+        default:
+            --pos_;
+            Fail(std::string("unknown descriptor '") + c + "'");
+        }
+        if (item.width > 1000)
+            Fail("field too wide");
+        return item;
+    }
+
+    std::string_view format_;
+    size_t pos_ = 0;
+};
+
+bool HasData(const std::vector<FormatItem>& items)
+{
+    for (const FormatItem& item : items)
+        if (item.IsData() || (item.kind == FormatItem::Kind::Group && HasData(item.items)))
+            return true;
+    return false;
+}
+
+class RecordBuilder {
+public:
+    RecordBuilder(std::string_view format, std::span<const FormatValue> values) : format_(format), values_(values) {}
+
+    std::vector<std::string> Build()
+    {
+        std::vector<FormatItem> items = FormatParser(format_).Parse();
+        bool more = RunItems(items, 0);
+        if (more && next_ < values_.size()) {
+            if (!HasData(items))
+                throw std::invalid_argument("format \"" + std::string(format_) + "\": values left but no field for them");
+            size_t resume = 0;
+            for (size_t i = 0; i < items.size(); ++i)
+                if (items[i].kind == FormatItem::Kind::Group)
+                    resume = i;
+            while (more && next_ < values_.size()) {
+                EndRecord();
+                more = RunItems(items, resume);
+            }
+        }
+        EndRecord();
+        return std::move(records_);
+    }
+
+private:
+    // Returns false when output stops (a data descriptor found no value left).
+    bool RunItems(const std::vector<FormatItem>& items, size_t first)
+    {
+        for (size_t i = first; i < items.size(); ++i)
+            for (int r = 0; r < items[i].repeat; ++r)
+                if (!RunItem(items[i]))
+                    return false;
+        return true;
+    }
+
+    bool RunItem(const FormatItem& item)
+    {
+        switch (item.kind) {
+        case FormatItem::Kind::Group:
+            return RunItems(item.items, 0);
+        case FormatItem::Kind::Text:
+            Put(item.text);
+            return true;
+        case FormatItem::Kind::Skip:
+            pendingBlanks_ += 1;
+            return true;
+        case FormatItem::Kind::Slash:
+            EndRecord();
+            return true;
+        default:
+            break;
+        }
+        if (next_ >= values_.size())
+            return false;
+        Put(Field(item, values_[next_]));
+        ++next_;
+        return true;
+    }
+
+    std::string Field(const FormatItem& item, const FormatValue& value) const
+    {
+        using Kind = FormatValue::Kind;
+        switch (item.kind) {
+        case FormatItem::Kind::Integer:
+            Require(value, Kind::Integer, "I");
+            return IntegerField(value.integer(), item.width);
+        case FormatItem::Kind::Fixed:
+            Require(value, Kind::Real, "F");
+            return FixedField(value.real(), item.width, item.decimals);
+        case FormatItem::Kind::Exponent:
+            Require(value, Kind::Real, "E");
+            return ExponentField(value.real(), item.width, item.decimals);
+        case FormatItem::Kind::General:
+            Require(value, Kind::Real, "G");
+            return GeneralField(value.real(), item.width, item.decimals);
+        default:
+            Require(value, Kind::Text, "A");
+            return AlphaField(value.text(), item.width);
+        }
+    }
+
+    static std::string AlphaField(const std::string& text, int width)
+    {
+        size_t w = static_cast<size_t>(width);
+        if (width == 0 || text.size() == w)
+            return text;
+        if (text.size() > w)
+            return text.substr(0, w);
+        return std::string(w - text.size(), ' ') + text;
+    }
+
+    void Require(const FormatValue& value, FormatValue::Kind kind, const char* descriptor) const
+    {
+        if (value.kind() != kind)
+            throw std::invalid_argument("format \"" + std::string(format_) + "\": value " + std::to_string(next_ + 1) +
+                                        " does not suit descriptor " + descriptor);
+    }
+
+    // Column skips take effect only when something is written after them.
+    void Put(const std::string& text)
+    {
+        current_.append(static_cast<size_t>(pendingBlanks_), ' ');
+        pendingBlanks_ = 0;
+        current_ += text;
+    }
+
+    void EndRecord()
+    {
+        records_.push_back(std::move(current_));
+        current_.clear();
+        pendingBlanks_ = 0;
+    }
+
+    std::string_view format_;
+    std::span<const FormatValue> values_;
+    size_t next_ = 0;
+    std::vector<std::string> records_;
+    std::string current_;
+    int pendingBlanks_ = 0;
+};
+
+} // namespace
+
+std::vector<std::string> FormatRecords(std::string_view format, std::span<const FormatValue> values)
+{
+    return RecordBuilder(format, values).Build();
+}
+
+void WriteFormatted(RecordSink& sink, std::string_view format, std::span<const FormatValue> values)
+{
+    sink.WriteRecords(FormatRecords(format, values));
+}
+
+void WriteFormatted(RecordSink& sink, std::string_view format, std::initializer_list<FormatValue> values)
+{
+    WriteFormatted(sink, format, std::span<const FormatValue>(values.begin(), values.size()));
+}
+
+void WriteFormatted(std::initializer_list<RecordSink*> sinks, std::string_view format,
+                    std::initializer_list<FormatValue> values)
+{
+    std::vector<std::string> records = FormatRecords(format, std::span<const FormatValue>(values.begin(), values.size()));
+    for (RecordSink* sink : sinks)
+        sink->WriteRecords(records);
+}
+
+} // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Anything the engine writes records to: a file of the run or the console.
+class RecordSink {
+public:
+    virtual ~RecordSink() = default;
+    // Writes one record; the sink adds the record end.
+    virtual void WriteRecord(std::string_view record) = 0;
+
+    void WriteRecords(std::span<const std::string> records)
+    {
+        for (const std::string& record : records)
+            WriteRecord(record);
+    }
+};
+
+} // namespace engine
