@@ -10,6 +10,7 @@
 #include "record_file.h"
 #include "run_files.h"
 #include "settlement_state.h"
+#include "slice_state.h"
 
 #include <cstdint>
 
@@ -28,6 +29,7 @@ struct RunState {
     EstimateState estimates;   // estimated soil parameters and their markers
 
     CaseState cases;           // case geometry and counters
+    SliceState slice;          // the slice being evaluated by the capacity pass
     DepthRows rows;            // depth rows 0..503 of the current case
     CaseResults results;       // predicted-result rows of the current case
     LayerResults layerResults; // per-layer results of the current case

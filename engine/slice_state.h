@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+// Quantities of the one-foot slice being evaluated by the capacity pass, overwritten slice by slice.
+// Depths in ft, stresses in psf, unit resistances in tsf, loads in tons.
+struct SliceState {
+    int32_t ILAY = 0;       // layer entry of the slice (2..NLAYER)
+    float dz = 0.0f;        // depth of the slice below the top of its layer
+    float ZCUR = 0.0f;      // depth of the slice below the ground surface
+    float t = 0.0f;         // dz / layer thickness, the interpolation fraction
+
+    float N = 0.0f;         // blow count at the slice
+    float phi = 0.0f;       // friction angle, degrees
+    float delta = 0.0f;     // interface friction angle, degrees
+    float c = 0.0f;         // cohesion, psf
+    float gamma = 0.0f;     // total unit weight, pcf
+
+    float SIGV = 0.0f;      // vertical effective stress
+    float SIGVH = 0.0f;     // interface shear strength (rock routines: unit side resistance, psf)
+    float SFCOEF = 0.0f;    // side coefficient, kept from slice to slice within a layer
+    float f = 0.0f;         // unit side resistance
+    float XNCZ = 0.0f;      // bearing factor Nc
+    float q = 0.0f;         // unit base resistance
+    float QB = 0.0f;        // base resistance of a base at the slice depth
+    float FMAXZ = 0.0f;     // side and base limits, tsf
+    float QMAXZ = 0.0f;
+};
+
+} // namespace engine
