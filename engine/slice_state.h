@@ -1,5 +1,7 @@
 #pragma once
 
+#include "stress_table.h"
+
 #include <cstdint>
 
 namespace engine {
@@ -27,6 +29,8 @@ struct SliceState {
     float QB = 0.0f;        // base resistance of a base at the slice depth
     float FMAXZ = 0.0f;     // side and base limits, tsf
     float QMAXZ = 0.0f;
+
+    StressTable stress;     // depth table of the effective stress
 };
 
 } // namespace engine

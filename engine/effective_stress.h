@@ -1,0 +1,13 @@
+#pragma once
+
+#include "run_state.h"
+
+namespace engine {
+
+// Vertical effective stress, psf, at a depth in ft below the ground surface: the unit weights of the layers
+// summed foot by foot (62.4 pcf less below the water table) and interpolated linearly between the whole feet.
+// Deeper than the bottom of the deepest layer it is 0. Keeps every layer's unit weight at its last step in
+// run.slice.stress.lastStepGamma.
+float ComputeEffectiveStress(RunState& run, float depth);
+
+} // namespace engine
