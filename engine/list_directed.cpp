@@ -139,6 +139,10 @@ std::string ListDirectedReader::ReadLine()
 
 void ListDirectedReader::Read(std::span<const ReadTarget> targets)
 {
+    if (targets.empty()) {
+        ReadLine();
+        return;
+    }
     size_t done = 0;
     while (done < targets.size()) {
         if (next_ >= lines_.size())

@@ -38,7 +38,7 @@ public:
 
     // The next whole line; throws InputReadError at the end of the file.
     std::string ReadLine();
-    // One read; throws InputReadError naming the first item that fails.
+    // One read; throws InputReadError naming the first item that fails. A read of no items passes one line.
     void Read(std::span<const ReadTarget> targets);
     void Read(std::initializer_list<ReadTarget> targets);
 

@@ -140,3 +140,14 @@ std::string GeneralField(double value, int width, int decimals)
 }
 
 } // namespace engine
+
+namespace engine {
+
+std::string ShortestText(float value)
+{
+    char buffer[32];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+} // namespace engine

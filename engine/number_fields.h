@@ -22,3 +22,10 @@ std::string ExponentField(double value, int width, int decimals);
 std::string GeneralField(double value, int width, int decimals);
 
 } // namespace engine
+
+namespace engine {
+
+// The shortest text that reads back as the same float ("0.1", "1e+10"), for messages.
+std::string ShortestText(float value);
+
+} // namespace engine

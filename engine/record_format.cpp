@@ -162,8 +162,10 @@ private:
                 Fail("at least one digit needed");
             break;
         case 'A':
+            // A width belongs to A only when it follows at once: "A 1X" is A and 1X.
             item.kind = FormatItem::Kind::Alpha;
-            item.width = std::max(Number(), 0);
+            if (pos_ < format_.size() && std::isdigit(static_cast<unsigned char>(format_[pos_])))
+                item.width = Number();
             break;
         default:
             --pos_;

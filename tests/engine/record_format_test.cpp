@@ -63,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"WideExponent", "( 13X 2( E17.4 ) )", {1.5, -0.000125f},
                    {"                    0.1500E+01      -0.1250E-03"}},
         FormatCase{"Integers", "( I5 I5 I5 I2 I1 )", {3, -42, 123456, 10, -1}, {"    3  -42*****10*"}},
-        FormatCase{"Texts", "( 5X A '|' A3 '|' A5 '|' )", {"TITLE  ", "FTXYZ", "FT"}, {"     TITLE  |FTX|   FT|"}},
+        FormatCase{"Texts", "( 5X A '|' A3 '|' A5 '|' A 1X A )", {"TITLE  ", "FTXYZ", "FT", "March", "05"},
+                   {"     TITLE  |FTX|   FT|March 05"}},
         FormatCase{"General", "( G15.7 G15.7 G15.7 )", {25.0, 12345678.0, 0.0},
                    {"   25.00000      0.1234568E+08  0.0000000E+00"}},
         // Values left at the end: a new record, resuming at the last top-level group.

@@ -1,0 +1,75 @@
+#include "input_checks.h"
+
+#include "number_fields.h"
+#include "run_status.h"
+#include "shaft_geometry.h"
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+[[noreturn]] void Refuse(const std::string& message) { throw RunStop(kStatusInputRefused, message); }
+
+void RefuseCount(int32_t count, int32_t limit, const std::string& what)
+{
+    if (count > limit)
+        Refuse("the input has " + std::to_string(count) + " " + what + "; the engine holds at most " +
+               std::to_string(limit));
+}
+
+} // namespace
+
+void RefuseLayerCount(int32_t layers)
+{
+    if (layers < 1)
+        Refuse("the input has no soil layers");
+    RefuseCount(layers, kMaxLayers, "soil layers");
+}
+
+void RefuseSettlementCount(int32_t settlements) { RefuseCount(settlements, kMaxSettlements, "design-chart settlements"); }
+
+void RefuseTzDepthCount(int32_t depths) { RefuseCount(depths, kMaxTzDepths, "t-z curve depths"); }
+
+void RefuseSoilType(float code, int layer)
+{
+    if (!(code >= 1.0f && code <= 9.0f && std::trunc(code) == code))
+        Refuse("soil layer " + std::to_string(layer) + " has the type code " + ShortestText(code) +
+               "; the codes are 1 to 9");
+}
+
+void RefuseUnsoundValues(const RunState& run)
+{
+    const InputState& in = run.input;
+    const LayerState& layers = run.layers;
+    for (int i = 2; i <= in.NLAYER; ++i)
+        if (!(layers.ZBOT[i] > layers.ZBOT[i - 1]))
+            Refuse("the bottom of soil layer " + std::to_string(i - 1) + " (" + ShortestText(layers.ZBOT[i]) +
+                   ") is not deeper than " + (i == 2 ? "the ground surface" : "the bottom of the layer above") +
+                   " (" + ShortestText(layers.ZBOT[i - 1]) + ")");
+    if (!(in.DSTART > 0.0f))
+        Refuse("the smallest shaft diameter (" + ShortestText(in.DSTART) + ") must be greater than 0");
+    if (!(in.EPILE > 0.0f))
+        Refuse("the elastic modulus of the shaft (" + ShortestText(in.EPILE) + ") must be greater than 0");
+    if (!(in.PINC > 0.0f))
+        Refuse("the output increment (" + ShortestText(in.PINC) + ") must be greater than 0");
+    if (static_cast<int>(in.RATIO) != 0 && !(in.BELANGL > 0.0f && in.BELANGL < 90.0f))
+        Refuse("the bell angle (" + ShortestText(in.BELANGL) + " degrees) must lie between 0 and 90 degrees");
+    if (in.NLRFD != 1 && !(in.FST > 0.0f && in.FSB > 0.0f))
+        Refuse("the factors of safety (" + ShortestText(in.FST) + ", " + ShortestText(in.FSB) +
+               ") must be greater than 0");
+}
+
+void RefuseProfileBeyondDepthRows(const RunState& run)
+{
+    const InputState& in = run.input;
+    // The largest stem of the run stays below DIALIM + 0.02 ft; its bell is the tallest.
+    float bell = BellHeight(in.DIALIM + 0.02f, in.RATIO, in.BELANGL);
+    float deepest = std::round(run.layers.ZBOT[in.NLAYER]) + std::round(in.BS) + bell;
+    constexpr int kLastRow = kDepthRows - 1;
+    if (!(std::round(deepest) <= static_cast<float>(kLastRow)))
+        Refuse("the soil profile with the bottom exclusion and the bell reaches " + ShortestText(deepest) +
+               " ft; the engine's depth rows end at " + std::to_string(kLastRow) + " ft");
+}
+
+} // namespace engine

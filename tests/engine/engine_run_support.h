@@ -1,0 +1,86 @@
+#pragma once
+
+#include "test_folder.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+extern "C" int32_t IBORVIK(int32_t mode);
+
+// A small English project: one sand layer 70 ft deep, shafts of 3 to 4 ft, 50 ft long.
+inline std::vector<std::string> SandProject()
+{
+    return {"Test shaft in sand",
+            "1 ",
+            "2 1 1 1 1 2 0 0 0 0 0",
+            "3 4 0 0 5 0 3600000",
+            "1 10 50 2 2.5",
+            "1 70 ",
+            "0.0 115 32 0 12 0 0 1 1 ",
+            "0.0 118 33 0 16 0 0 1 1 ",
+            "2 ",
+            "0 0 "};
+}
+
+inline std::string JoinCrLf(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\r\n";
+    return text;
+}
+
+// names.dat lines for a project "Pile" in `folder`: version, reserved integer, the eight file names.
+inline std::vector<std::string> NamesLines(const TestFolder& folder, const std::string& version = "2017.8.3")
+{
+    std::vector<std::string> lines = {version, "0"};
+    for (const char* extension : {".kq8d", ".kq8o", ".kq8p", ".kq8r", ".kq8z", ".kq8w", ".kq8t", ".kq8q"})
+        lines.push_back(folder / ("Pile" + std::string(extension)));
+    return lines;
+}
+
+// Makes the folder the current directory for a scope.
+class InFolder {
+public:
+    explicit InFolder(const TestFolder& folder) : previous_(std::filesystem::current_path())
+    {
+        std::filesystem::current_path(folder.Path());
+    }
+    ~InFolder() { std::filesystem::current_path(previous_); }
+
+private:
+    std::filesystem::path previous_;
+};
+
+// Writes the project and names.dat into the folder and runs the engine there.
+inline int32_t RunProject(const TestFolder& folder, const std::vector<std::string>& project,
+                          const std::vector<std::string>& names)
+{
+    WriteBytes(folder / "Pile.kq8d", JoinCrLf(project));
+    WriteBytes(folder / "names.dat", JoinCrLf(names));
+    InFolder inFolder(folder);
+    return IBORVIK(3);
+}
+
+inline int32_t RunProject(const TestFolder& folder, const std::vector<std::string>& project)
+{
+    return RunProject(folder, project, NamesLines(folder));
+}
+
+// A file of the run as records, without their CR LF.
+inline std::vector<std::string> Records(const std::string& path)
+{
+    std::vector<std::string> records;
+    std::string text = ReadBytes(path);
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find("\r\n", start);
+        if (end == std::string::npos)
+            end = text.size();
+        records.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return records;
+}

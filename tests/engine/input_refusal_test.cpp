@@ -1,0 +1,148 @@
+#include "engine_run_support.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+struct Refusal {
+    const char* name;
+    std::function<void(std::vector<std::string>&)> edit;
+    std::string message;
+};
+
+std::vector<std::string> SandLayer(int bottom)
+{
+    return {"1 " + std::to_string(bottom) + " ", "0.0 115 32 0 12 0 0 1 1 ", "0.0 118 33 0 16 0 0 1 1 ", "2 ", "0 0 "};
+}
+
+// Replaces the layers of the sand project by `count` sand layers 2 ft apart.
+void SetSandLayers(std::vector<std::string>& lines, int count)
+{
+    lines.resize(5);
+    lines[4] = std::to_string(count) + " 10 50 2 2.5";
+    for (int k = 1; k <= count; ++k)
+        for (const std::string& line : SandLayer(2 * k))
+            lines.push_back(line);
+}
+
+// Each refusal: status 14, one line naming the cause in the run notes and the report, before any computation.
+TEST(InputRefusal, RefusesWhatTheEngineCannotAnalyse)
+{
+    std::vector<Refusal> refusals = {
+        {"thirty layers", [](auto& p) { SetSandLayers(p, 30); },
+         "the input has 30 soil layers; the engine holds at most 29"},
+        {"no layers", [](auto& p) { SetSandLayers(p, 0); }, "the input has no soil layers"},
+        {"eleven settlements",
+         [](auto& p) {
+             p[2] = "2 1 1 1 1 2 0 1 0 0 0";
+             p.insert(p.begin() + 5, {"30 5 0.5 11", "0.1 0.2 0.3 0.4 0.5 0.6 0.7 0.8 0.9 1.0 1.1 "});
+         },
+         "the input has 11 design-chart settlements; the engine holds at most 10"},
+        {"twenty-three t-z depths",
+         [](auto& p) {
+             p[2] = "2 1 1 1 1 2 0 0 0 0 1";
+             p.push_back("23");
+             for (int k = 1; k <= 23; ++k)
+                 p.push_back(std::to_string(k));
+         },
+         "the input has 23 t-z curve depths; the engine holds at most 22"},
+        {"type code 10", [](auto& p) { p[5] = "10 70 "; }, "soil layer 1 has the type code 10; the codes are 1 to 9"},
+        {"type code 0", [](auto& p) { p[5] = "0 70 "; }, "soil layer 1 has the type code 0; the codes are 1 to 9"},
+        {"type code 2.5", [](auto& p) { p[5] = "2.5 70 "; }, "soil layer 1 has the type code 2.5; the codes are 1 to 9"},
+        {"bottoms not increasing",
+         [](auto& p) {
+             p[4] = "2 10 50 2 2.5";
+             for (const std::string& line : SandLayer(70))
+                 p.push_back(line);
+         },
+         "the bottom of soil layer 2 (70) is not deeper than the bottom of the layer above (70)"},
+        {"zero first bottom", [](auto& p) { p[5] = "1 0 "; },
+         "the bottom of soil layer 1 (0) is not deeper than the ground surface (0)"},
+        {"profile beyond the depth rows", [](auto& p) { p[5] = "1 510 "; },
+         "the soil profile with the bottom exclusion and the bell reaches 510 ft; the engine's depth rows end at 503 ft"},
+        // Largest stem 4.02 ft, base 12.06 ft: bell 8.04 / (2 tan(30 / 57.29)) + 0.5 = 7.462 ft below 500 ft.
+        {"bell beyond the depth rows",
+         [](auto& p) {
+             p[3] = "3 4 3 30 5 0 3600000";
+             p[5] = "1 500 ";
+         },
+         "the soil profile with the bottom exclusion and the bell reaches 507.462 ft; the engine's depth rows end at "
+         "503 ft"},
+        {"zero diameter", [](auto& p) { p[3] = "0 4 0 0 5 0 3600000"; },
+         "the smallest shaft diameter (0) must be greater than 0"},
+        {"negative modulus", [](auto& p) { p[3] = "3 4 0 0 5 0 -1"; },
+         "the elastic modulus of the shaft (-1) must be greater than 0"},
+        {"zero output increment", [](auto& p) { p[2] = "2 1 1 0 1 2 0 0 0 0 0"; },
+         "the output increment (0) must be greater than 0"},
+        {"bell angle 90", [](auto& p) { p[3] = "3 4 2 90 5 0 3600000"; },
+         "the bell angle (90 degrees) must lie between 0 and 90 degrees"},
+        {"bell angle 0", [](auto& p) { p[3] = "3 4 2 0 5 0 3600000"; },
+         "the bell angle (0 degrees) must lie between 0 and 90 degrees"},
+        {"zero factor of safety", [](auto& p) { p[4] = "1 10 50 0 2.5"; },
+         "the factors of safety (0, 2.5) must be greater than 0"},
+    };
+    for (const Refusal& refusal : refusals) {
+        TestFolder folder;
+        std::vector<std::string> project = SandProject();
+        refusal.edit(project);
+        EXPECT_EQ(RunProject(folder, project), 14) << refusal.name;
+        std::string expected = "*** RUN STOPPED: " + refusal.message;
+        for (const char* file : {"Pile.kq8r", "Pile.kq8o"}) {
+            std::vector<std::string> records = Records(folder / file);
+            ASSERT_FALSE(records.empty()) << refusal.name;
+            EXPECT_EQ(records.back(), expected) << refusal.name << " in " << file;
+        }
+    }
+}
+
+TEST(InputRefusal, AcceptsWhatLiesWithinTheLimits)
+{
+    std::vector<std::pair<const char*, std::function<void(std::vector<std::string>&)>>> accepted = {
+        {"29 layers", [](auto& p) { SetSandLayers(p, 29); }},
+        {"no bell with angle 0", [](auto& p) { p[3] = "3 4 0.5 0 5 0 3600000"; }},
+        {"ratio 1 is no bell", [](auto& p) { p[3] = "3 4 1 0 5 0 3600000"; }},
+        {"zero factors in an LRFD run", [](auto& p) {
+             p[2] = "2 1 1 1 1 1 0 0 0 0 0";
+             p[4] = "1 10 50 0 0";
+         }},
+        {"profile at the last row", [](auto& p) { p[5] = "1 503 "; }},
+    };
+    for (const auto& [name, edit] : accepted) {
+        TestFolder folder;
+        std::vector<std::string> project = SandProject();
+        edit(project);
+        EXPECT_EQ(RunProject(folder, project), 0) << name;
+    }
+}
+
+TEST(InputWarnings, ShaftBelowTheProfileWarnsInTheRunNotesAndTheReport)
+{
+    const std::vector<std::string> warning = {"",
+                                              "",
+                                              "     *********************WARNING**********************",
+                                              "     PLEASE PROVIDE THE SOIL DEPTH THAT IS TWO-DIAMETER DEEPER",
+                                              "     THAN THE TIP OF DRILLED SHAFTS",
+                                              "",
+                                              ""};
+    TestFolder folder;
+    std::vector<std::string> project = SandProject();
+    project[4] = "1 10 70.5 2 2.5";
+    ASSERT_EQ(RunProject(folder, project), 0);
+    EXPECT_EQ(Records(folder / "Pile.kq8r"), warning);
+    std::vector<std::string> report = Records(folder / "Pile.kq8o");
+    ASSERT_GE(report.size(), warning.size());
+    EXPECT_EQ(std::vector<std::string>(report.end() - static_cast<long>(warning.size()), report.end()), warning);
+
+    // A shaft that ends at the bottom of the profile, and a design-load run, get no warning.
+    project[4] = "1 10 70 2 2.5";
+    ASSERT_EQ(RunProject(folder, project), 0);
+    EXPECT_TRUE(Records(folder / "Pile.kq8r").empty());
+    project[2] = "1 1 1 1 1 2 0 0 0 0 0";
+    project[4] = "1 10 500 2 2.5";
+    ASSERT_EQ(RunProject(folder, project), 0);
+    EXPECT_TRUE(Records(folder / "Pile.kq8r").empty());
+}
+
+} // namespace
