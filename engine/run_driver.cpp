@@ -32,11 +32,15 @@ std::string FileListName(ListDirectedReader& reader, const char* role)
     return name;
 }
 
-bool SameFile(const std::string& a, const std::string& b)
+// A name made absolute, with links and "." / ".." resolved as far as the file system allows.
+std::filesystem::path ResolvedPath(const std::string& name)
 {
     std::error_code error;
-    return std::filesystem::weakly_canonical(a, error) == std::filesystem::weakly_canonical(b, error);
+    std::filesystem::path resolved = std::filesystem::weakly_canonical(name, error);
+    return error ? std::filesystem::absolute(name, error).lexically_normal() : resolved;
 }
+
+bool SameFile(const std::string& a, const std::string& b) { return ResolvedPath(a) == ResolvedPath(b); }
 
 // No output or working file of the run may be the input file: opening it would empty the input.
 void RefuseOutputOverInput(const RunFileNames& names)
