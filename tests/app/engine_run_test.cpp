@@ -1,6 +1,6 @@
 #include "engine_run.h"
 
-#include "../engine/test_folder.h"
+#include "test_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "axial_analysis.h"
+#include "comma_locale.h"
 #include "engine_run_support.h"
 #include "list_directed.h"
 #include "record_format.h"
@@ -12,28 +13,6 @@
 #include <regex>
 
 namespace {
-
-// Builds a German locale (decimal comma) in a folder of its own and makes it the process locale.
-class CommaLocale {
-public:
-    CommaLocale()
-    {
-        std::string command = "localedef -i de_DE -f UTF-8 '" + (folder_ / "de_DE.UTF-8") + "' >/dev/null 2>&1";
-        [[maybe_unused]] int ignored = std::system(command.c_str());
-        setenv("LOCPATH", folder_.Path().c_str(), 1);
-        active_ = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
-    }
-    ~CommaLocale()
-    {
-        std::setlocale(LC_ALL, "C");
-        unsetenv("LOCPATH");
-    }
-    bool Active() const { return active_ && std::string(std::localeconv()->decimal_point) == ","; }
-
-private:
-    TestFolder folder_;
-    bool active_ = false;
-};
 
 std::vector<std::vector<std::string>> RunOutputs(const std::vector<std::string>& project)
 {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "comma_locale.h"
 #include "integer_conversion.h"
 #include "number_text.h"
 
@@ -131,18 +132,13 @@ TEST(NumberText, UserSeparatorComma)
 
 TEST(NumberText, FileFormatIgnoresTheProcessLocale)
 {
-    const char* german = std::setlocale(LC_ALL, "de_DE.UTF-8");
-    if (!german)
-        german = std::setlocale(LC_ALL, "de_DE.utf8");
-    if (!german)
-        GTEST_SKIP() << "the de_DE.UTF-8 locale is not installed; the decimal comma of C++ streams is "
-                        "covered by GlobalStreamLocaleWithDecimalComma";
+    CommaLocale german;
+    ASSERT_TRUE(german.Active()) << "a locale with a decimal comma could not be made (is 'locales' installed?)";
     char printed[16];
     std::snprintf(printed, sizeof printed, "%.1f", 2.5);
     EXPECT_STREQ(printed, "2,5");  // the process locale really writes a comma
     CheckNumberTexts('.');
     EXPECT_EQ(FormatFileFloat(0.0254L), "0.0254");
-    std::setlocale(LC_ALL, "C");
 }
 
 TEST(NumberText, GlobalStreamLocaleWithDecimalComma)
