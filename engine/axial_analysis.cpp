@@ -1,5 +1,7 @@
 #include "axial_analysis.h"
 
+#include "case_loops.h"
+#include "case_report.h"
 #include "input_reading.h"
 #include "unit_conversion.h"
 
@@ -8,8 +10,9 @@ namespace engine {
 void RunAxialAnalysis(RunState& run)
 {
     ReadInputStage(run);
-    // Start of the computation: after its heading the moduli go to tons/ft^2; the case loops follow.
+    WriteComputationHeading(run);
     ConvertModuliToTsf(run);
+    RunCaseLoops(run);
 }
 
 } // namespace engine

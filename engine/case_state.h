@@ -18,6 +18,7 @@ struct CaseState {
     float DRATIO = 1.0f;     // DIAM / DSTART
     float BSR = 0.0f;        // bottom exclusion rounded to whole feet
     float DGH0 = 0.0f;       // input shaft length at the start of the case loops
+    float diameterStep = 0.5f; // DIAMINCR in design-chart runs, else 0.5 ft
 
     int32_t ICASE = 1;       // length counter
     int32_t IDIAM = 1;       // diameter counter within one length
@@ -27,6 +28,14 @@ struct CaseState {
     int32_t IDTIP = 0;       // layer holding the tip of the finished case
     int32_t ID2 = 0;         // bound-line selector: 1 trend, 2 upper, 3 lower
     bool FOUND = false;      // METHOD 1: the design load has been reached
+
+    // Results of the current case's passes.
+    int32_t RLAST = 0;       // last depth row of the first pass
+    bool foundInCase = false; // METHOD 1: this case reached the design load
+    float tipLength = 0.0f;  // last result row (the tip row): length ft, volume cu yd, QU tons
+    float tipVolume = 0.0f;
+    float tipQU = 0.0f;
+    bool profileCutNoted = false; // the note on a profile deeper than the depth rows has been written
 };
 
 // The most efficient shaft so far (largest QU/VOLUME; a tie keeps the earlier case), internal units.

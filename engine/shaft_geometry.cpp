@@ -4,13 +4,17 @@
 
 namespace engine {
 
+float BellToeHeight(float diam)
+{
+    return diam <= 3.52f ? 0.25f : 0.5f;
+}
+
 float BellHeight(float diam, float ratio, float bellAngle)
 {
     if (static_cast<int>(ratio) == 0)
         return 0.0f;
     float base = diam * ratio;
-    float toe = diam <= 3.52f ? 0.25f : 0.5f;
-    return (base - diam) / (2.0f * std::tan(bellAngle / 57.29f)) + toe;
+    return (base - diam) / (2.0f * std::tan(bellAngle / 57.29f)) + BellToeHeight(diam);
 }
 
 } // namespace engine

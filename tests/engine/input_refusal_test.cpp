@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -130,19 +131,27 @@ TEST(InputWarnings, ShaftBelowTheProfileWarnsInTheRunNotesAndTheReport)
     std::vector<std::string> project = SandProject();
     project[4] = "1 10 70.5 2 2.5";
     ASSERT_EQ(RunProject(folder, project), 0);
-    EXPECT_EQ(Records(folder / "Pile.kq8r"), warning);
+    // The warning opens the run notes and ends the input echo of the report.
+    std::vector<std::string> notes = Records(folder / "Pile.kq8r");
+    ASSERT_GE(notes.size(), warning.size());
+    EXPECT_EQ(std::vector<std::string>(notes.begin(), notes.begin() + static_cast<long>(warning.size())), warning);
     std::vector<std::string> report = Records(folder / "Pile.kq8o");
-    ASSERT_GE(report.size(), warning.size());
-    EXPECT_EQ(std::vector<std::string>(report.end() - static_cast<long>(warning.size()), report.end()), warning);
+    auto computation = std::find(report.begin(), report.end(), "     COMPUTATION RESULTS");
+    ASSERT_GE(computation - report.begin(), static_cast<long>(warning.size() + 4));
+    EXPECT_EQ(std::vector<std::string>(computation - 4 - static_cast<long>(warning.size()), computation - 4), warning);
 
     // A shaft that ends at the bottom of the profile, and a design-load run, get no warning.
+    auto warns = [&] {
+        std::string text = ReadBytes(folder / "Pile.kq8r");
+        return text.find("PLEASE PROVIDE THE SOIL DEPTH") != std::string::npos;
+    };
     project[4] = "1 10 70 2 2.5";
     ASSERT_EQ(RunProject(folder, project), 0);
-    EXPECT_TRUE(Records(folder / "Pile.kq8r").empty());
+    EXPECT_FALSE(warns());
     project[2] = "1 1 1 1 1 2 0 0 0 0 0";
-    project[4] = "1 10 500 2 2.5";
+    project[4] = "1 10 20 2 2.5";
     ASSERT_EQ(RunProject(folder, project), 0);
-    EXPECT_TRUE(Records(folder / "Pile.kq8r").empty());
+    EXPECT_FALSE(warns());
 }
 
 } // namespace

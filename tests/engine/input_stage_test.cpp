@@ -1,6 +1,7 @@
-#include "axial_analysis.h"
 #include "engine_run_support.h"
+#include "input_reading.h"
 #include "run_state.h"
+#include "unit_conversion.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,8 @@ std::unique_ptr<RunState> ReadProject(const std::vector<std::string>& lines)
     auto run = std::make_unique<RunState>();
     run->console = engine::Console(nullptr);
     run->files.input.emplace("Pile.kq8d", lines);
-    engine::RunAxialAnalysis(*run);
+    engine::ReadInputStage(*run);
+    engine::ConvertModuliToTsf(*run);
     return run;
 }
 

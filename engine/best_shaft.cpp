@@ -1,0 +1,49 @@
+#include "best_shaft.h"
+
+#include "record_format.h"
+#include "report_units.h"
+
+namespace engine {
+
+void UpdateBestShaft(RunState& run)
+{
+    const CaseState& c = run.cases;
+    if (run.results.count == 0 || c.tipVolume <= 0.0f)
+        return;
+    const float perVolume = c.tipQU / c.tipVolume;
+    BestShaft& best = run.best;
+    if (!(perVolume > best.QUperVolume))
+        return;
+    best.stemDiameter = c.DIAM;
+    best.baseDiameter = c.DBASE;
+    best.length = c.tipLength;
+    best.volume = c.tipVolume;
+    best.QU = c.tipQU;
+    best.QUperVolume = perVolume;
+}
+
+void WriteBestShaft(RunState& run)
+{
+    const BestShaft& b = run.best;
+    if (run.input.IsSI()) {
+        WriteFormatted({&run.console, &run.files.report},
+                       "( / / / ' THE MOST EFFICIENT SHAFT FOR THIS SOIL PROFILE ' ' APPEARS TO BE THE FOLLOWING ONE:'"
+                       " / / ' DIAMETER OF STEM       = ' F5.1 ' M' / / ' DIAMETER OF BASE       = ' F5.1 ' M'"
+                       " / / ' ESTIMATED SHAFT LENGTH = ' F5.0 ' M' / / ' VOLUME OF CONCRETE     = ' F7.2 ' CU.M'"
+                       " / / ' ULTIMATE LOAD CAPACITY = ' F10.2 ' KN  '"
+                       " / / ' QU/VOLUME OF CONCRETE  = ' F7.2 ' KN /CU.M' )",
+                       {b.stemDiameter / kFeetPerMetre, b.baseDiameter / kFeetPerMetre, b.length / kFeetPerMetre,
+                        b.volume / kCubicYardsPerCubicMetre, b.QU / kTonsPerKilonewton,
+                        b.QUperVolume / kTonsPerCubicYardPerKnPerCubicMetre});
+        return;
+    }
+    WriteFormatted({&run.console, &run.files.report},
+                   "( / / / ' THE MOST EFFICIENT SHAFT FOR THIS SOIL PROFILE' ' APPEARS TO BE THE FOLLOWING ONE:'"
+                   " / / 1X ' DIAMETER OF STEM       =' F5.2 1X 'FT.' / / 1X ' DIAMETER OF BASE       =' F5.2 1X 'FT.'"
+                   " / / 1X ' ESTIMATED SHAFT LENGTH =' F5.0 1X 'FT.' / / 1X ' VOLUME OF CONCRETE     =' F7.2 1X 'CU.YDS.'"
+                   " / / 1X ' ULTIMATE LOAD CAPACITY =' F10.2 1X 'TONS'"
+                   " / / 1X ' QU/VOLUME OF CONCRETE  =' F7.2 1X 'TONS/CU.YD.' )",
+                   {b.stemDiameter, b.baseDiameter, b.length, b.volume, b.QU, b.QUperVolume});
+}
+
+} // namespace engine

@@ -1,0 +1,176 @@
+#include "predicted_results.h"
+
+#include "computation_warnings.h"
+#include "report_units.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+constexpr float kPsiPerTsf = 2000.0f / 144.0f;
+
+// Weighted mean of the base resistance over the base zone of NBASEROWS rows starting at row b; below a soil
+// base, rock rows of the zone count with the last soil row's value.
+float BaseZoneResistance(const RunState& run, int b)
+{
+    const DepthRows& rows = run.rows;
+    const int last = kDepthRows - 1;
+    b = std::min(b, last);
+    if (run.cases.DIAM < 1.0f)
+        return rows.QBROW[b];
+    const int n = run.cases.NBASEROWS;
+    const bool soilBase = rows.SOILROW[b] == 1;
+    float soilValue = rows.QBROW[b];
+    float weighted = 0.0f;
+    float weights = 0.0f;
+    for (int m = 0; m < n; ++m) {
+        const int row = std::min(b + m, last);
+        float q = rows.QBROW[row];
+        if (soilBase) {
+            if (rows.SOILROW[row] == 1)
+                soilValue = q;
+            else
+                q = soilValue;
+        }
+        const float h = static_cast<float>(m) / static_cast<float>(n);
+        const float w = h <= 0.5f ? 1.2f * h : (2.0f - h) * 0.6f / 1.5f;
+        weighted += w * q;
+        weights += w;
+    }
+    return weights > 0.0f ? weighted / weights : rows.QBROW[b];
+}
+
+// A predicted-result row in internal units (ft, cu yd, tons).
+struct InternalRow {
+    float length = 0.0f;
+    float volume = 0.0f;
+    float QS = 0.0f;
+    float QB = 0.0f;
+    float QU = 0.0f;
+    float QBD = 0.0f;
+    float QDN = 0.0f;
+    float QUperVolume = 0.0f;
+    float lrfdQS = 0.0f;
+    float lrfdQB = 0.0f;
+};
+
+ResultRow InRunUnits(const RunState& run, const InternalRow& in)
+{
+    const bool si = run.input.IsSI();
+    const float length = si ? kFeetPerMetre : 1.0f;
+    const float volume = si ? kCubicYardsPerCubicMetre : 1.0f;
+    const float force = si ? kTonsPerKilonewton : 1.0f;
+    const float perVolume = si ? kTonsPerCubicYardPerKnPerCubicMetre : 1.0f;
+    ResultRow row;
+    row.LENGTH = in.length / length;
+    row.VOLUME = in.volume / volume;
+    row.QS = in.QS / force;
+    row.QB = in.QB / force;
+    row.QU = in.QU / force;
+    if (run.input.NLRFD == 1)
+        row.design = {in.lrfdQS / force, in.lrfdQB / force, (in.lrfdQS + in.lrfdQB) / force};
+    else
+        row.design = {in.QBD / force, in.QDN / force, in.QUperVolume / perVolume};
+    return row;
+}
+
+} // namespace
+
+int32_t TipLayer(const RunState& run, float length)
+{
+    const int32_t deepest = run.input.NLAYER;
+    for (int32_t i = 2; i <= deepest; ++i) {
+        if (run.layers.ZBOT[i] > length)
+            return i;
+    }
+    return deepest;
+}
+
+void ComputePredictedResults(RunState& run)
+{
+    CaseState& c = run.cases;
+    InputState& in = run.input;
+    const DepthRows& rows = run.rows;
+    LayerResults& lr = run.layerResults;
+    TzHandOver& tz = run.tzHandOver;
+
+    run.results.count = 0;
+    c.foundInCase = false;
+    c.tipLength = c.tipVolume = c.tipQU = 0.0f;
+    tz = TzHandOver{};
+    tz.bellZone = c.HBELL + c.BSR;
+    tz.ignoredTopIn = 12.0f * in.TOPLENG;
+
+    const int r0 = static_cast<int>(std::round(in.TOPLENG + c.BSR + c.HBELL));
+    const int zoneOffset = static_cast<int>(c.BSR + c.HBELL);
+    const int rmax = std::min(c.RLAST - zoneOffset - c.NBASEROWS - 1, kDepthRows - 1);
+    if (rmax < r0 + 1) {
+        WriteNoBaseZoneWarning(run);
+        return;
+    }
+    tz.rowLengthIn[0] = 12.0f * static_cast<float>(r0);
+    tz.rowUnitSidePsi[0] = rows.FSROW[std::clamp(r0, 0, kDepthRows - 1)] * kPsiPerTsf;
+
+    float previousVolume = 0.0f;
+    for (int r = r0 + 1; r <= rmax; ++r) {
+        InternalRow row;
+        row.QB = BaseZoneResistance(run, r + zoneOffset + 1);
+        row.QS = rows.QSROW[r];
+        row.length = rows.LENROW[r] < 1.0e-4f ? static_cast<float>(r) : rows.LENROW[r];
+        row.volume = rows.VOLROW[r] > 0.01f ? rows.VOLROW[r] : previousVolume;
+        previousVolume = row.volume;
+
+        const int32_t tip = TipLayer(run, row.length);
+        row.lrfdQB = row.QB * run.layers.RFTIP[tip];
+        if (in.KCYCL == 2) {
+            const float d = c.DIAM;
+            const float buoyancy = row.length > in.WTD ? (row.length - in.WTD) * d * d * 0.02450448f : 0.0f;
+            row.QB = row.volume * 4050.0f / 2000.0f - buoyancy;
+            row.lrfdQB = row.QB;
+            in.FSB = 1.0f;
+        }
+        row.QU = row.QS + row.QB;
+        row.QBD = row.QS + row.QB / in.FSB;
+        row.QDN = row.QS / in.FST + row.QB / in.FSB;
+        row.QUperVolume = row.volume > 0.0f ? row.QU / row.volume : 0.0f;
+        row.lrfdQS = rows.LRFDQSROW[r];
+
+        const int k = run.results.count;
+        run.results.rows[k] = InRunUnits(run, row);
+        run.results.count = k + 1;
+        tz.resultRowCount = k + 1;
+        tz.rowLengthIn[k + 1] = 12.0f * static_cast<float>(r);
+        tz.rowUnitSidePsi[k + 1] = rows.FSROW[r] * kPsiPerTsf;
+
+        c.IDTIP = tip;
+        lr.ITLAY[tip] = run.layers.ITYPE[tip];
+        lr.QSLAY[tip] = row.QS;
+        lr.QBTIP = row.QB;
+        tz.tipBaseResistance = row.QB;
+        c.tipLength = row.length;
+        c.tipVolume = row.volume;
+        c.tipQU = row.QU;
+
+        const float design = in.NLRFD == 1 ? row.lrfdQS + row.lrfdQB : row.QDN;
+        const float belowStem = row.length - c.HBELL - c.BSR;
+        if (in.METHOD == 1 && design > in.P) {
+            lr.ZLAY[tip] = belowStem;
+            tz.tipDepth = belowStem;
+            c.FOUND = true;
+            c.foundInCase = true;
+            return;
+        }
+        if (in.METHOD == 2 && row.length >= in.DGH) {
+            lr.ZLAY[tip] = row.length;
+            tz.tipDepth = row.length;
+            return;
+        }
+        lr.ZLAY[tip] = belowStem;
+        tz.tipDepth = row.length;
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,77 @@
+#include "report_table.h"
+
+#include "case_report.h"
+#include "report_units.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+float Between(float a, float b, float t)
+{
+    return a + t * (b - a);
+}
+
+ResultRow Interpolate(const ResultRow& a, const ResultRow& b, float x)
+{
+    const float span = b.LENGTH - a.LENGTH;
+    const float t = span > 0.0f ? (x - a.LENGTH) / span : 0.0f;
+    ResultRow row;
+    row.LENGTH = x;
+    row.VOLUME = Between(a.VOLUME, b.VOLUME, t);
+    row.QS = Between(a.QS, b.QS, t);
+    row.QB = Between(a.QB, b.QB, t);
+    row.QU = Between(a.QU, b.QU, t);
+    for (std::size_t k = 0; k < row.design.size(); ++k)
+        row.design[k] = Between(a.design[k], b.design[k], t);
+    return row;
+}
+
+} // namespace
+
+void WriteReportTable(RunState& run)
+{
+    const CaseResults& results = run.results;
+    if (results.count == 0)
+        return;
+    const InputState& in = run.input;
+    const CaseState& c = run.cases;
+    const bool si = in.IsSI();
+    const float toRunLength = si ? 1.0f / kFeetPerMetre : 1.0f;
+    const float shaftTop = (in.TOPLENG + c.BSR + c.HBELL) * toRunLength;
+    const float lastLength = results.rows[results.count - 1].LENGTH;
+    const float bound = si && in.METHOD == 2 ? std::min(in.DGH * toRunLength, lastLength) : lastLength;
+    const float increment = in.PINC;
+
+    const int steps = static_cast<int>(lastLength / increment + 1.0f);
+    int j = 0; // first stored row at or beyond x
+    for (int k = 1; k <= steps; ++k) {
+        const float x = static_cast<float>(k) * increment;
+        if (x > bound || x <= shaftTop)
+            continue;
+        while (j < results.count && results.rows[j].LENGTH < x)
+            ++j;
+        if (j == results.count)
+            break;
+        const ResultRow& upper = results.rows[j];
+        if (upper.LENGTH == x)
+            WriteResultRow(run, {&run.files.report}, upper);
+        else if (j > 0)
+            WriteResultRow(run, {&run.files.report}, Interpolate(results.rows[j - 1], upper, x));
+    }
+}
+
+void CopyRockMessages(RunState& run)
+{
+    run.files.rockMessages.Close();
+    for (std::string record : ReadRecords(kRockMessageFile)) {
+        record.resize(80, ' ');
+        run.files.report.WriteRecord(record);
+    }
+}
+
+} // namespace engine
