@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rock_state.h"
+
 #include <cstdint>
 #include <string>
 
@@ -11,14 +13,6 @@ struct TzState {
     std::string movementLabel;
     std::string forceLabel;
     std::string pressureLabel;
-};
-
-// State of the rock methods kept during a case.
-struct RockState {
-    float QSw = 0.0f;                 // side resistance down to the first weak-rock slice, tons
-    float weakRockModulusSum = 0.0f;
-    int32_t weakRockModulusCount = 0;
-    float lastSocketStrengthPsi = 0.0f; // smaller of rock and concrete strength at the last rock-socket slice
 };
 
 } // namespace engine
