@@ -1,0 +1,287 @@
+#include "engine_run_support.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <sstream>
+
+namespace {
+
+std::vector<std::string> Fixture(const std::string& name)
+{
+    return Records(std::string(BORVIK_TEST_DATA) + "/" + name);
+}
+
+// One row of a predicted-results table: length, volume, QS, QB, QU and the three design columns.
+using TableRow = std::array<float, 8>;
+
+bool ParseRow(const std::string& record, TableRow& row)
+{
+    std::istringstream in(record);
+    for (float& value : row)
+        if (!(in >> value))
+            return false;
+    std::string rest;
+    return !(in >> rest);
+}
+
+// The rows under the column headings of every case, case by case.
+std::vector<std::vector<TableRow>> ResultTables(const std::vector<std::string>& report)
+{
+    std::vector<std::vector<TableRow>> tables;
+    for (std::size_t k = 0; k < report.size(); ++k) {
+        const std::string& record = report[k];
+        if (record.find("(CU.YDS)") == std::string::npos && record.find("(CU.M )") == std::string::npos)
+            continue;
+        tables.emplace_back();
+        TableRow row;
+        for (std::size_t j = k + 1; j < report.size() && ParseRow(report[j], row); ++j)
+            tables.back().push_back(row);
+    }
+    return tables;
+}
+
+long Count(const std::vector<std::string>& records, const std::string& text)
+{
+    return std::count_if(records.begin(), records.end(),
+                         [&](const std::string& r) { return r.find(text) != std::string::npos; });
+}
+
+void ExpectRow(const TableRow& actual, const TableRow& expected, float tolerance, const std::string& what)
+{
+    for (std::size_t k = 0; k < actual.size(); ++k)
+        EXPECT_NEAR(actual[k], expected[k], tolerance) << what << ", column " << k + 1;
+}
+
+// The profile of capacity_layers.kq8d, a 3 ft shaft (perimeter 9.426 ft, area 7.0695 sq ft), dry:
+//   clay 0-10 ft, cu 1000 psf, alpha 0.5, Nc 9: f = 0.25 tsf, q = 9 x 0.5 = 4.5 tsf;
+//   sand 10-25 ft, 120 pcf, phi = delta = 36, Ko 1, no N: f = 120 z tan 36 / 2000 = 0.0435909 z tsf,
+//     tip from the angle q = 2.667 x 6 = 16.002 tsf;
+//   clay 25-40 ft, cu 2000 psf, alpha 0.6, Nc 9: f = 0.6 tsf, q = 9 tsf.
+// QS(10) = 10 x 9.426 x 0.25 = 23.565 t; QS(15) = 23.565 + 9.426 x 0.0435909 x (11 + ... + 15) = 50.2737 t;
+// QS(20) = 87.2550 t. QB is the weighted mean over the six rows below the base (weights 0, 0.2, 0.4, 0.6,
+// 0.5333, 0.4667; sum 2.2): at 5 ft rows 6-10 clay (31.8128 t) and row 11 sand (113.1261 t): 49.0610 t; at
+// 10 and 15 ft all sand: 113.1261 t; at 20 ft row 26 is clay (63.6255 t): 102.6260 t. Volume 7.0695 L / 27.
+// QBD = QS + QB / 2.5, QDN = QS / 2 + QB / 2.5.
+const std::array<TableRow, 4> kLayersAt5To20Ft{{
+    {5.0f, 1.3092f, 11.7825f, 49.0610f, 60.8435f, 31.4069f, 25.5157f, 46.4750f},
+    {10.0f, 2.6183f, 23.5650f, 113.1261f, 136.6911f, 68.8155f, 57.0330f, 52.2054f},
+    {15.0f, 3.9275f, 50.2737f, 113.1261f, 163.3999f, 95.5242f, 70.3873f, 41.6040f},
+    {20.0f, 5.2367f, 87.2550f, 102.6260f, 189.8810f, 128.3054f, 84.6779f, 36.2599f},
+}};
+
+TEST(CapacityRun, MultiLayerTotalsAtThePrintStep)
+{
+    TestFolder folder;
+    ASSERT_EQ(RunProject(folder, Fixture("capacity_layers.kq8d")), 0);
+    const auto tables = ResultTables(Records(folder / "Pile.kq8o"));
+    ASSERT_EQ(tables.size(), 1u);
+    ASSERT_EQ(tables[0].size(), kLayersAt5To20Ft.size());
+    for (std::size_t k = 0; k < kLayersAt5To20Ft.size(); ++k)
+        ExpectRow(tables[0][k], kLayersAt5To20Ft[k], 0.011f, "row " + std::to_string(k));
+}
+
+TEST(CapacityRun, IgnoredTopAddsNoSideResistance)
+{
+    // Ignored top 5 ft: only the clay slices at 6 to 10 ft count, QS(10) = 5 x 2.3565 = 11.78 t; the table starts
+    // after the first length below the ignored top (5 ft itself is not printed).
+    TestFolder folder;
+    std::vector<std::string> project = Fixture("capacity_layers.kq8d");
+    project[3] = "3 3 0 0 5 0 3600000";
+    ASSERT_EQ(RunProject(folder, project), 0);
+    const auto tables = ResultTables(Records(folder / "Pile.kq8o"));
+    ASSERT_EQ(tables.size(), 1u);
+    ASSERT_EQ(tables[0].size(), 3u);
+    EXPECT_FLOAT_EQ(tables[0][0][0], 10.0f);
+    EXPECT_NEAR(tables[0][0][2], 11.78f, 0.006f);
+}
+
+TEST(CapacityRun, DesignLoadFindsTheLengthAndListsEveryRow)
+{
+    // Design load 60 t on QDN: 57.03 t at 10 ft, 59.29 at 11 ft, 61.76 at 12 ft (QS 33.0155, QB 113.1261).
+    TestFolder folder;
+    std::vector<std::string> project = Fixture("capacity_layers.kq8d");
+    project[2] = "1 1 1 5 0 2 0 0 0 0 0";
+    project[4] = "3 100 60 2 2.5";
+    ASSERT_EQ(RunProject(folder, project), 0);
+    const std::vector<std::string> report = Records(folder / "Pile.kq8o");
+    const auto tables = ResultTables(report);
+    ASSERT_EQ(tables.size(), 1u);
+    ASSERT_EQ(tables[0].size(), 12u);
+    EXPECT_FLOAT_EQ(tables[0].back()[0], 12.0f);
+    EXPECT_NEAR(tables[0].back()[6], 61.76f, 0.011f);
+    EXPECT_NEAR(tables[0][10][6], 59.29f, 0.011f);
+    EXPECT_EQ(Count(report, "NEED ANOTHER SOIL LAYER"), 0);
+    // The plot block has the 12 rows and the two lead rows; the tip in sand leaves ID2 at 3.
+    const std::vector<std::string> plot = Records(folder / "Pile.kq8p");
+    ASSERT_FALSE(plot.empty());
+    EXPECT_EQ(plot[0], "           1          14           3");
+}
+
+TEST(CapacityRun, DesignLoadBeyondTheProfileStopsWithStatus7)
+{
+    TestFolder folder;
+    std::vector<std::string> project = Fixture("capacity_layers.kq8d");
+    project[2] = "1 1 1 5 0 2 0 0 0 0 0";
+    project[4] = "3 100 1000 2 2.5";
+    ASSERT_EQ(RunProject(folder, project), 7);
+    const std::string message = "   *********** NEED ANOTHER SOIL LAYER ************";
+    for (const char* file : {"Pile.kq8r", "Pile.kq8o"}) {
+        const std::vector<std::string> records = Records(folder / file);
+        ASSERT_GE(records.size(), 2u) << file;
+        EXPECT_EQ(records[records.size() - 2], "") << file;
+        EXPECT_EQ(records.back(), message) << file;
+    }
+    // The stopped case writes no plot block, and nothing comes after it.
+    EXPECT_TRUE(Records(folder / "Pile.kq8p").empty());
+    EXPECT_EQ(Count(Records(folder / "Pile.kq8o"), "MOST EFFICIENT"), 0);
+}
+
+TEST(CapacityRun, SiAndEnglishGiveTheSameCapacities)
+{
+    TestFolder english;
+    std::vector<std::string> project = Fixture("capacity_layers.kq8d");
+    project[2] = "1 1 1 5 0 2 0 0 0 0 0";
+    project[4] = "3 100 60 2 2.5";
+    ASSERT_EQ(RunProject(english, project), 0);
+    TestFolder si;
+    ASSERT_EQ(RunProject(si, Fixture("capacity_layers_si.kq8d")), 0);
+
+    const auto en = ResultTables(Records(english / "Pile.kq8o"));
+    const auto metric = ResultTables(Records(si / "Pile.kq8o"));
+    ASSERT_EQ(en.size(), 1u);
+    ASSERT_EQ(metric.size(), 1u);
+    ASSERT_EQ(metric[0].size(), en[0].size());
+    // SI prints m, cu m and kN with one decimal, kN / cu m with two: converted back, each column agrees within
+    // half its last digit on both sides.
+    const TableRow factor{3.2808f, 1.3078f, 0.1124f, 0.1124f, 0.1124f, 0.1124f, 0.1124f, 0.08594586f};
+    const TableRow tolerance{0.17f, 0.07f, 0.011f, 0.011f, 0.011f, 0.011f, 0.011f, 0.006f};
+    for (std::size_t k = 0; k < en[0].size(); ++k)
+        for (std::size_t c = 0; c < factor.size(); ++c)
+            EXPECT_NEAR(metric[0][k][c] * factor[c], en[0][k][c], tolerance[c]) << "row " << k << " column " << c;
+}
+
+TEST(CapacityRun, DiameterLoopStepsHalfAFootUpToTheLimit)
+{
+    struct Case {
+        const char* shaft;
+        int cases;
+    };
+    // 3 to 4 ft: 3.0, 3.5, 4.0; 4.5 is not below 4.02. Up to 4.49 ft: 4.5 < 4.51 runs too.
+    for (const Case& c : {Case{"3 4 0 0 0 0 3600000", 3}, Case{"3 4.49 0 0 0 0 3600000", 4}}) {
+        TestFolder folder;
+        std::vector<std::string> project = Fixture("capacity_layers.kq8d");
+        project[3] = c.shaft;
+        ASSERT_EQ(RunProject(folder, project), 0);
+        const std::vector<std::string> report = Records(folder / "Pile.kq8o");
+        EXPECT_EQ(Count(report, "- CASE ANALYZED"), c.cases) << c.shaft;
+        EXPECT_EQ(Count(report, "THE MOST EFFICIENT SHAFT"), 1) << c.shaft;
+        const std::string last = c.cases == 3 ? "    4.000  FT." : "    4.500  FT.";
+        EXPECT_EQ(Count(report, "DIAMETER OF STEM          =" + last), 1) << c.shaft;
+        const std::vector<std::string> plot = Records(folder / "Pile.kq8p");
+        const std::string header = "           " + std::to_string(c.cases) + "          22";
+        EXPECT_EQ(Count(plot, header), c.cases) << c.shaft;
+    }
+}
+
+TEST(CapacityRun, LengthVariationRunsEveryLengthAndReportsTheBestShaftEachTime)
+{
+    // 30, 25 and 20 ft (15 ft is not above 19.98): ICASE 1 to 3, IDIAM 1.
+    TestFolder folder;
+    std::vector<std::string> project = Fixture("capacity_layers.kq8d");
+    project[2] = "2 1 1 5 0 2 1 0 0 0 0";
+    project[4] = "3 100 30 2 2.5";
+    project.insert(project.begin() + 5, "20 5");
+    ASSERT_EQ(RunProject(folder, project), 0);
+    const std::vector<std::string> report = Records(folder / "Pile.kq8o");
+    EXPECT_EQ(Count(report, "- CASE ANALYZED"), 3);
+    EXPECT_EQ(Count(report, "  VARIATION LENGTH   :     3"), 1);
+    EXPECT_EQ(Count(report, "  VARIATION DIAMETER :     1"), 3);
+    EXPECT_EQ(Count(report, "THE MOST EFFICIENT SHAFT"), 3);
+    for (const char* length : {"30.000", "25.000", "20.000"})
+        EXPECT_EQ(Count(report, std::string("SHAFT LENGTH              =   ") + length), 1) << length;
+    EXPECT_EQ(Count(Records(folder / "Pile.kq8p"), "           3          "), 3);
+}
+
+TEST(CapacityRun, UpliftCarriesTheShaftWeightInPlaceOfTheBase)
+{
+    // Uplift with RCYCL 0.7, water below the shaft: WT = volume x 4050 / 2000; QBD = QS + WT (FSB becomes 1).
+    // QS(20) = 0.7 x 87.2550 = 61.0785 t.
+    TestFolder folder;
+    std::vector<std::string> project = Fixture("capacity_layers.kq8d");
+    project[2] = "2 2 0.7 5 0 2 0 0 0 0 0";
+    ASSERT_EQ(RunProject(folder, project), 0);
+    const std::vector<std::string> report = Records(folder / "Pile.kq8o");
+    EXPECT_EQ(Count(report, "     LENGTH  VOLUME     QS      WT      QU       QBD      QDN      QU/VOLUME"), 1);
+    const auto tables = ResultTables(report);
+    ASSERT_EQ(tables.size(), 1u);
+    ASSERT_EQ(tables[0].size(), 4u);
+    const TableRow& r = tables[0][3];
+    EXPECT_NEAR(r[2], 61.08f, 0.011f);
+    EXPECT_NEAR(r[3], 5.2367f * 2.025f, 0.011f);
+    EXPECT_NEAR(r[5], r[2] + r[3], 0.011f);
+    EXPECT_NEAR(r[6], r[2] / 2.0f + r[3], 0.011f);
+}
+
+TEST(CapacityRun, BelledShaftInformation)
+{
+    // Stem 3 ft, ratio 2, bell 30 degrees: base 6 ft, bell 3 / (2 tan 30) + 0.25 = 2.848 ft; underream
+    // (28.278 x 0.25 + 3.142 x 2.598 x (9 + 18 + 36) / 12) / 27 = 1.849 cu yd. One percent steel 0.36 x 3.142 x 9.
+    TestFolder folder;
+    std::vector<std::string> project = Fixture("capacity_layers.kq8d");
+    project[3] = "3 3 2 30 0 0 3600000";
+    ASSERT_EQ(RunProject(folder, project), 0);
+    const std::vector<std::string> report = Records(folder / "Pile.kq8o");
+    for (const char* line : {"      DIAMETER OF STEM          =    3.000  FT.",
+                             "      DIAMETER OF BASE          =    6.000  FT.",
+                             "      END OF STEM TO BASE       =    2.848  FT.",
+                             "      ANGLE OF BELL             =   30.000  DEG.",
+                             "      AREA OF ONE PERCENT STEEL =   10.180  SQ.IN.",
+                             "      ELASTIC MODULUS, Ec       = 0.360E+07 LB/SQ IN",
+                             "      VOLUME OF UNDERREAM       =    1.849  CU.YDS."})
+        EXPECT_EQ(Count(report, line), 1) << line;
+}
+
+TEST(CapacityRun, RockTipWritesOneSettlementSetAndItsTable)
+{
+    // A strong-rock profile: no soil-tipped case, so the case block carries ID2 0 and one set of 15 points, and
+    // the report gets the rock settlement table.
+    TestFolder folder;
+    std::vector<std::string> project = Fixture("capacity_layers.kq8d");
+    project.resize(5);
+    project[4] = "1 100 20 2 2.5";
+    for (int k = 0; k < 2; ++k)
+        project.push_back("288000 576000 2 0.01 3 0 1000000 80 0 1 1 ");
+    project.insert(project.begin() + 5, "7 40 ");
+    ASSERT_EQ(RunProject(folder, project), 0);
+    const std::vector<std::string> plot = Records(folder / "Pile.kq8p");
+    ASSERT_EQ(plot.size(), 1u + 2u + 2u * 20u + 15u);
+    EXPECT_EQ(plot[0], "           1          22           0");
+    const std::vector<std::string> report = Records(folder / "Pile.kq8o");
+    EXPECT_EQ(Count(report, "                      TOP  LOAD     TOP MOVEMENT     "), 1);
+}
+
+TEST(CapacityRun, ShallowProfileGivesNoRowsAndSaysWhy)
+{
+    // A 6 ft profile leaves no full base zone of two diameters under any length of a 3 ft shaft.
+    TestFolder folder;
+    std::vector<std::string> project = Fixture("capacity_layers.kq8d");
+    project.resize(9);
+    project[4] = "1 100 20 2 2.5";
+    project[5] = "2 6 ";
+    ASSERT_EQ(RunProject(folder, project), 0);
+    const std::vector<std::string> notes = Records(folder / "Pile.kq8r");
+    EXPECT_EQ(Count(notes, "       INCREASE THE SOIL DEPTH TO GIVE ENOUGH LENGTH FOR"), 1);
+    // The proposed 20 ft lies beyond the rows: the note goes to the run notes and the report.
+    EXPECT_EQ(Count(notes, " NOTE: Please add at least 2-diameter depth to the "), 1);
+    const std::vector<std::string> report = Records(folder / "Pile.kq8o");
+    EXPECT_EQ(Count(report, " NOTE: Please add at least 2-diameter depth to the "), 1);
+    EXPECT_TRUE(ResultTables(report)[0].empty());
+    // The case block stays readable: no rows, the lead rows and one empty settlement set.
+    const std::vector<std::string> plot = Records(folder / "Pile.kq8p");
+    ASSERT_EQ(plot.size(), 1u + 2u + 15u);
+    EXPECT_EQ(plot[0], "           1           2           0");
+}
+
+} // namespace
