@@ -21,9 +21,7 @@ void StartCasePass(RunState& run)
 {
     run.rows = DepthRows{};
     run.layerResults = LayerResults{};
-    run.rock.QSw = 0.0f;
-    run.rock.weakRockModulusSum = 0.0f;
-    run.rock.weakRockModulusCount = 0;
+    run.rock.StartCase();
     run.slice.SIGV = 0.0f;
 }
 

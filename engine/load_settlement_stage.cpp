@@ -2,6 +2,7 @@
 
 #include "list_directed.h"
 #include "record_format.h"
+#include "rock_tip.h"
 #include "slice_resistance.h"
 
 namespace engine {
@@ -43,11 +44,12 @@ void ComputeTzBoundLines(RunState& run)
     }
 }
 
-// The rock method of the tip's type fills the first bound line's table: strong rock (4, 7), decomposed rock (5)
-// and weak rock (6). Until the rock methods are wired in, the table is left empty.
-void ComputeRockSettlement(RunState& run, int32_t)
+// The rock method of the tip's type fills the first bound line's table, at the case's own tip depth, tip row
+// length and stem diameter.
+void ComputeRockSettlement(RunState& run)
 {
-    run.settlement.boundLines[0] = {};
+    const CaseState& c = run.cases;
+    ComputeRockTipSettlement(run, {run.layerResults.ZLAY[c.IDTIP], c.tipLength, c.DIAM});
 }
 
 } // namespace
@@ -73,7 +75,7 @@ void RunLoadSettlementStage(RunState& run)
             WriteTzOutputHeadings(run);
         ComputeTzBoundLines(run);
     } else if (IsRockType(type)) {
-        ComputeRockSettlement(run, type);
+        ComputeRockSettlement(run);
     }
 }
 

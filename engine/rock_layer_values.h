@@ -1,14 +1,9 @@
 #pragma once
 
+#include "layer_interpolation.h"
 #include "run_state.h"
 
 namespace engine {
-
-// A layer parameter at the fraction t between its top-line and bottom-line values.
-inline float AtFraction(const TopBot& value, float t)
-{
-    return value.top + t * (value.bot - value.top);
-}
 
 // The interpolation fraction of a point dz below the top of a layer: dz / (ZBOT(i) - ZBOT(i - 1));
 // 0 for a layer without thickness.

@@ -6,11 +6,6 @@
 
 namespace engine {
 
-bool IsRockTip(int32_t type)
-{
-    return type >= kStrongRock && type <= kStrongRockBoth;
-}
-
 void ComputeRockTipSettlement(RunState& run, const RockTipCase& tip)
 {
     switch (run.layers.ITYPE[run.cases.IDTIP]) {

@@ -12,9 +12,6 @@ struct RockTipCase {
     float stemDiameter = 0.0f; // ft
 };
 
-// True for tip types that a rock method serves: 4 to 7.
-bool IsRockTip(int32_t type);
-
 // Runs the rock method of the tip layer run.cases.IDTIP: strong rock (4, 7), decomposed rock (5) or weak rock
 // (6). Fills run.settlement.boundLines[0] in report units and writes the method's report heading.
 void ComputeRockTipSettlement(RunState& run, const RockTipCase& tip);

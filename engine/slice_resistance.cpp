@@ -2,11 +2,15 @@
 
 #include "bearing_factor.h"
 #include "computation_warnings.h"
+#include "decomposed_rock.h"
 #include "effective_stress.h"
 #include "friction_angle.h"
 #include "layer_interpolation.h"
+#include "rock_layer_values.h"
 #include "sand_tip.h"
 #include "side_coefficients.h"
+#include "strong_rock_socket.h"
+#include "weak_rock.h"
 
 #include <algorithm>
 #include <cmath>
@@ -91,7 +95,7 @@ void SetRockValues(RunState& run, int32_t type)
     SliceState& s = run.slice;
     const int i = s.ILAY;
     const float strength = std::min(AtFraction(run.layers.QU[i], s.t), AtFraction(run.layers.FCCON[i], s.t));
-    s.Ds = AtFraction(run.layers.DSOCK[i], s.t) * run.cases.DRATIO;
+    s.Ds = SocketDiameter(run, i, s.t, run.cases.DIAM);
     if (strength > kStrongSocketPsf) {
         s.c = 144.0f * std::sqrt(strength / 144.0f);
         s.SFCOEF = 2.5f;
@@ -105,11 +109,12 @@ void SetRockValues(RunState& run, int32_t type)
 }
 
 // Decomposed rock (5) and weak rock (6) compute their own unit side resistance (SIGVH, psf) and QB.
-// Until their methods are wired in, such slices carry neither.
-void ComputeOwnRockResistance(RunState& run, int32_t)
+void ComputeOwnRockResistance(RunState& run, int32_t type)
 {
-    run.slice.SIGVH = 0.0f;
-    run.slice.QB = 0.0f;
+    if (type == kDecomposedRock)
+        ComputeDecomposedRockResistance(run);
+    else
+        ComputeWeakRockSideResistance(run);
 }
 
 void ApplySpecialTypes(RunState& run, int32_t type)
@@ -210,11 +215,7 @@ float SocketBaseResistance(RunState& run, int32_t type)
     const float strength = std::min(qu, AtFraction(run.layers.FCCON[i], s.t));
     if (type == kStrongRock && strength <= kEndBearingRockPsf)
         return 0.0f;
-    const float spacing = AtFraction(run.layers.SPACE[i], s.t);
-    const float thickness = AtFraction(run.layers.THICK[i], s.t);
-    if (spacing <= 0.0f || ds <= 0.0f)
-        return 0.0f;
-    const float ksp = (3.0f + spacing / ds) / (10.0f * std::sqrt(1.0f + 300.0f * thickness / spacing));
+    const float ksp = StrongRockDiscontinuityFactor(run, i, s.t, ds);
     return 3.0f * (qu / 2000.0f) * ksp * socketArea;
 }
 

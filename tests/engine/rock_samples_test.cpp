@@ -1,0 +1,155 @@
+#include "engine_run_support.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <sstream>
+
+namespace {
+
+float ParseReal(const std::string& word)
+{
+    float value = 0.0f;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    EXPECT_TRUE(error == std::errc() && end == word.data() + word.size()) << "not a number: " << word;
+    return value;
+}
+
+std::vector<std::string> Words(const std::string& text)
+{
+    std::istringstream in(text);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    return words;
+}
+
+struct CurvePoint {
+    float load;
+    float movement;
+};
+using Curve = std::vector<CurvePoint>;
+
+// The rock-tip settlement tables of the report: 15 rows of top load and top movement after each heading.
+std::vector<Curve> ReportTables(const std::vector<std::string>& report)
+{
+    std::vector<Curve> tables;
+    for (std::size_t k = 0; k < report.size(); ++k) {
+        if (report[k].find("TOP  LOAD     TOP MOVEMENT") == std::string::npos)
+            continue;
+        Curve curve;
+        for (std::size_t row = k + 2; row < k + 17 && row < report.size(); ++row) {
+            const auto words = Words(report[row]);
+            EXPECT_EQ(words.size(), 2u) << report[row];
+            if (words.size() == 2)
+                curve.push_back({ParseReal(words[0]), ParseReal(words[1])});
+        }
+        tables.push_back(curve);
+    }
+    return tables;
+}
+
+// The first settlement set of every case block of the plot data file.
+std::vector<Curve> PlotSets(const std::string& plotText)
+{
+    const auto words = Words(plotText);
+    std::vector<Curve> sets;
+    std::size_t at = 0;
+    while (at + 3 <= words.size()) {
+        const int cases = std::stoi(words[at]);
+        const int points = std::stoi(words[at + 1]);
+        const int id2 = std::stoi(words[at + 2]);
+        EXPECT_GT(cases, 0);
+        at += 3 + 14 + static_cast<std::size_t>(points - 2) * 7;
+        Curve curve;
+        for (int k = 0; k < 15 && at + 4 <= words.size(); ++k, at += 4)
+            curve.push_back({ParseReal(words[at]), ParseReal(words[at + 1])});
+        sets.push_back(curve);
+        at += (id2 > 2 ? 2 : 0) * 60;
+    }
+    return sets;
+}
+
+struct SampleRun {
+    int32_t status = -1;
+    std::vector<std::string> report;
+    std::string plot;
+};
+
+SampleRun RunSample(const TestFolder& folder, const std::string& name)
+{
+    SampleRun run;
+    run.status = RunProject(folder, Records(std::string(BORVIK_EXAMPLES) + "/" + name + ".kq8d"));
+    run.report = Records(folder / "Pile.kq8o");
+    run.plot = ReadBytes(folder / "Pile.kq8p");
+    return run;
+}
+
+class RockSamples : public ::testing::TestWithParam<std::pair<const char*, int>> {};
+
+// Every case of a rock-tipped sample prints its load-settlement table, which rises with the movement and
+// matches the curve of the plot data file.
+TEST_P(RockSamples, RunCleanlyWithRisingLoadSettlementTables)
+{
+    const auto [name, cases] = GetParam();
+    TestFolder folder;
+    const SampleRun run = RunSample(folder, name);
+    ASSERT_EQ(run.status, 0);
+    const auto tables = ReportTables(run.report);
+    const auto sets = PlotSets(run.plot);
+    ASSERT_EQ(tables.size(), static_cast<std::size_t>(cases));
+    ASSERT_EQ(sets.size(), tables.size());
+    for (std::size_t c = 0; c < tables.size(); ++c) {
+        const Curve& curve = tables[c];
+        ASSERT_EQ(curve.size(), 15u);
+        EXPECT_GT(curve[0].load, 0.0f);
+        EXPECT_GT(curve[0].movement, 0.0f);
+        for (std::size_t k = 1; k < curve.size(); ++k) {
+            EXPECT_GE(curve[k].load, curve[k - 1].load) << name << " case " << c + 1 << " row " << k + 1;
+            EXPECT_GE(curve[k].movement, curve[k - 1].movement) << name << " case " << c + 1 << " row " << k + 1;
+        }
+        ASSERT_EQ(sets[c].size(), 15u); // the plot file has three significant digits
+        for (std::size_t k = 0; k < curve.size(); ++k) {
+            EXPECT_NEAR(sets[c][k].load, curve[k].load, curve[k].load * 5.1e-3f);
+            EXPECT_NEAR(sets[c][k].movement, curve[k].movement, curve[k].movement * 5.1e-3f);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, RockSamples,
+                         ::testing::Values(std::pair{"weak_rock", 1}, std::pair{"weak_rock_range", 1},
+                                           std::pair{"decomposed_rock", 2}, std::pair{"strong_rock", 2},
+                                           std::pair{"mixed_rock", 1}));
+
+std::size_t Find(const std::vector<std::string>& report, const std::string& text, std::size_t from = 0)
+{
+    for (std::size_t k = from; k < report.size(); ++k)
+        if (report[k].find(text) != std::string::npos)
+            return k;
+    return report.size();
+}
+
+// A 1.5 ft socket reaching 50 ft into the weak rock: the diameter and L/D warnings, once each, between the
+// capacity table and the load-settlement section; a socket within the method's ranges gets none.
+TEST(RockSamples, WeakRockOutsideTheRangesWarnsAfterTheCapacityTable)
+{
+    TestFolder folder;
+    const SampleRun run = RunSample(folder, "weak_rock_range");
+    const std::size_t lastRow = Find(run.report, "     35.0     2.29");
+    const std::size_t diameter = Find(run.report, "Diameter (FT) =      1.50");
+    const std::size_t length = Find(run.report, "SOCKET LENGTH/SOCKET DIAMETER =     20.67");
+    const std::size_t settlement = Find(run.report, "AXIAL LOAD VS SETTLEMENT CURVES");
+    EXPECT_LT(lastRow, diameter);
+    EXPECT_LT(diameter, length);
+    EXPECT_LT(length, settlement);
+    EXPECT_EQ(Find(run.report, "WARNING MESSAGE", diameter + 1), length - 2);
+    EXPECT_EQ(Find(run.report, "WARNING MESSAGE", length + 1), run.report.size());
+    EXPECT_EQ(run.report[diameter - 1].substr(0, 63),
+              "   ------------------------------------------------------------");
+
+    TestFolder inRange;
+    const SampleRun clean = RunSample(inRange, "weak_rock");
+    EXPECT_EQ(Find(clean.report, "WARNING MESSAGE"), clean.report.size());
+}
+
+} // namespace
