@@ -118,6 +118,21 @@ TEST(DecomposedRock, SettlementCurveMatchesTheHandComputation)
     }
 }
 
+// A design-load search leaves DGH at the middle of the layer plus the ignored top (here 20 + 5); the curve
+// is still the one at the case's own length of 20 ft.
+TEST(DecomposedRock, SettlementIsAtTheCasesOwnLength)
+{
+    RockProfile profile = DecomposedProfile();
+    profile->input.DGH = 25.0f;
+    profile->cases.IDTIP = 3;
+    profile->layerResults.QSLAY[3] = 150.0f;
+    profile->slice.ZCUR = 30.0f;
+    profile->slice.SIGV = 2800.0f;
+    engine::ComputeDecomposedRockSettlement(*profile, 20.0f, 3.0f);
+    EXPECT_NEAR(profile->settlement.boundLines[0][4].topLoad, 79.31639f, 79.31639f * 3e-5f);
+    EXPECT_NEAR(profile->settlement.boundLines[0][11].topMovement, 0.6980186f, 0.6980186f * 3e-5f);
+}
+
 TEST(DecomposedRock, GivenModulusSetsTheStiffnessAndItsRatio)
 {
     RockProfile profile = DecomposedProfile();

@@ -119,7 +119,24 @@ TEST_P(RockSamples, RunCleanlyWithRisingLoadSettlementTables)
 INSTANTIATE_TEST_SUITE_P(Examples, RockSamples,
                          ::testing::Values(std::pair{"weak_rock", 1}, std::pair{"weak_rock_range", 1},
                                            std::pair{"decomposed_rock", 2}, std::pair{"strong_rock", 2},
-                                           std::pair{"mixed_rock", 1}));
+                                           std::pair{"mixed_rock", 1}, std::pair{"si_weak_rock", 1}));
+
+// The same weak-rock socket entered in SI units: its table is the English one in kN and metres (the SI
+// inputs are the English values divided by the engine's own factors; the report keeps four digits).
+TEST(RockSamples, SiWeakRockTableIsTheEnglishOneInKilonewtonsAndMetres)
+{
+    TestFolder english;
+    TestFolder si;
+    const auto en = ReportTables(RunSample(english, "weak_rock").report);
+    const auto metric = ReportTables(RunSample(si, "si_weak_rock").report);
+    ASSERT_EQ(en.size(), 1u);
+    ASSERT_EQ(metric.size(), 1u);
+    for (std::size_t k = 0; k < en[0].size(); ++k) {
+        EXPECT_NEAR(metric[0][k].load, en[0][k].load * 8.896f, en[0][k].load * 8.896f * 2e-3f) << k;
+        const float metres = en[0][k].movement / 12.0f / 3.2808f;
+        EXPECT_NEAR(metric[0][k].movement, metres, metres * 2e-3f) << k;
+    }
+}
 
 std::size_t Find(const std::vector<std::string>& report, const std::string& text, std::size_t from = 0)
 {

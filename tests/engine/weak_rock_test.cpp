@@ -145,6 +145,25 @@ TEST(WeakRock, SettlementCurveMatchesTheHandComputationAndRises)
     EXPECT_FLOAT_EQ(profile->layerResults.ZLAY[2], 10.0f);
 }
 
+// A design-load search leaves DGH at the middle of the last weak-rock layer it evaluated; the curve is the
+// case's own, at the length it is given.
+TEST(WeakRock, SettlementIsAtTheCasesOwnLength)
+{
+    RockProfile own = WeakRockProfile();
+    RockProfile leftOver = WeakRockProfile();
+    leftOver->input.DGH = 25.0f;
+    for (RockProfile* profile : {&own, &leftOver}) {
+        (*profile)->cases.IDTIP = 3;
+        (*profile)->layerResults.QSLAY[3] = 900.0f;
+        (*profile)->rock.QSw = 50.0f;
+        engine::ComputeWeakRockSettlement(**profile, 30.0f, 3.0f);
+    }
+    for (std::size_t k = 0; k < engine::kSettlementPoints; ++k) {
+        EXPECT_EQ(leftOver->settlement.boundLines[0][k].topLoad, own->settlement.boundLines[0][k].topLoad);
+        EXPECT_EQ(leftOver->settlement.boundLines[0][k].topMovement, own->settlement.boundLines[0][k].topMovement);
+    }
+}
+
 TEST(WeakRock, SiCurveIsInKilonewtonsAndMetres)
 {
     RockProfile english = WeakRockProfile();
