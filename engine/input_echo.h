@@ -5,7 +5,8 @@
 namespace engine {
 
 // The report's echo of the input, one function per block, called by the input stage at the points where each
-// block is written. Values shown are those of the input's unit system.
+// block is written. Values shown are those of the input's unit system. The layer blocks are in layer_echo.cpp,
+// the shaft, length-variation and design-chart blocks in shaft_echo.cpp.
 
 // Title block of the report; title and note of the t-z report. Right after line 1 is read.
 void WriteTitleEcho(RunState& run);

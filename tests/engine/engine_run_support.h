@@ -2,6 +2,7 @@
 
 #include "test_folder.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -83,4 +84,19 @@ inline std::vector<std::string> Records(const std::string& path)
         start = end + 2;
     }
     return records;
+}
+
+// Index of the first place where `sequence` stands in `records`, or records.size() when it stands nowhere.
+inline size_t FindRecords(const std::vector<std::string>& records, const std::vector<std::string>& sequence)
+{
+    return static_cast<size_t>(std::search(records.begin(), records.end(), sequence.begin(), sequence.end()) -
+                               records.begin());
+}
+
+// The report of a project run in a fresh folder.
+inline std::vector<std::string> ReportOf(const std::vector<std::string>& project)
+{
+    TestFolder folder;
+    RunProject(folder, project);
+    return Records(folder / "Pile.kq8o");
 }

@@ -131,14 +131,14 @@ TEST(InputWarnings, ShaftBelowTheProfileWarnsInTheRunNotesAndTheReport)
     std::vector<std::string> project = SandProject();
     project[4] = "1 10 70.5 2 2.5";
     ASSERT_EQ(RunProject(folder, project), 0);
-    // The warning opens the run notes and ends the input echo of the report.
+    // The warning opens the run notes; in the report it follows the water-table block.
     std::vector<std::string> notes = Records(folder / "Pile.kq8r");
     ASSERT_GE(notes.size(), warning.size());
     EXPECT_EQ(std::vector<std::string>(notes.begin(), notes.begin() + static_cast<long>(warning.size())), warning);
     std::vector<std::string> report = Records(folder / "Pile.kq8o");
-    auto computation = std::find(report.begin(), report.end(), "     COMPUTATION RESULTS");
-    ASSERT_GE(computation - report.begin(), static_cast<long>(warning.size() + 4));
-    EXPECT_EQ(std::vector<std::string>(computation - 4 - static_cast<long>(warning.size()), computation - 4), warning);
+    auto waterTable = std::find(report.begin(), report.end(), "     WATER TABLE DEPTH =      10.0 FT.");
+    ASSERT_GE(report.end() - waterTable, static_cast<long>(4 + warning.size()));
+    EXPECT_EQ(std::vector<std::string>(waterTable + 4, waterTable + 4 + static_cast<long>(warning.size())), warning);
 
     // A shaft that ends at the bottom of the profile, and a design-load run, get no warning.
     auto warns = [&] {

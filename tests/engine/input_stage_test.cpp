@@ -48,12 +48,14 @@ TEST(InputStage, ReadsTheMainLinesAndASandLayer)
     EXPECT_FLOAT_EQ(l.ZBOT[2], 70.0f);
     EXPECT_FLOAT_EQ(l.GAMMA[2].top, 115.0f);
     EXPECT_FLOAT_EQ(l.GAMMA[2].bot, 118.0f);
-    EXPECT_FLOAT_EQ(l.PHIC[2].bot, 33.0f);
+    EXPECT_FLOAT_EQ(l.PHI[2].bot, 33.0f);
     EXPECT_FLOAT_EQ(l.SPTN[2].top, 12.0f);
     EXPECT_EQ(l.SFMETH[2], 2);
-    // No interface angle given: DELTA takes the friction angles. Zero limits mean no limit.
-    EXPECT_FLOAT_EQ(l.DELTA[2].top, 32.0f);
-    EXPECT_FLOAT_EQ(l.DELTA[2].bot, 33.0f);
+    // Both ends have blow counts: the reported friction angles are estimated from them, and the interface
+    // angles equal the reported friction angles. Zero limits mean no limit.
+    EXPECT_NE(l.PHIC[2].bot, 33.0f);
+    EXPECT_FLOAT_EQ(l.DELTA[2].top, l.PHIC[2].top);
+    EXPECT_FLOAT_EQ(l.DELTA[2].bot, l.PHIC[2].bot);
     EXPECT_FLOAT_EQ(l.FMAX[2].top, 1.0E10f);
     EXPECT_FLOAT_EQ(l.QMAX[2].bot, 1.0E10f);
 }
@@ -155,9 +157,12 @@ TEST(InputStage, ShaftRulesAndLayerValues)
     EXPECT_FLOAT_EQ(run->input.DIALIM, 3.0f);
 
     const engine::LayerState& l = run->layers;
-    // Sand, interface angles 0 and 25: DELTA takes them. The bottom line's LRFD factors are kept.
-    EXPECT_FLOAT_EQ(l.DELTA[2].top, 0.0f);
-    EXPECT_FLOAT_EQ(l.DELTA[2].bot, 25.0f);
+    // Sand, interface angles 0 and 25 with the Chen and Kulhawy method: the interface angles end as the friction
+    // angles as read (no estimate for this method); a given interface angle sets no marker. The bottom line's
+    // LRFD factors are kept.
+    EXPECT_FLOAT_EQ(l.DELTA[2].top, 30.0f);
+    EXPECT_FLOAT_EQ(l.DELTA[2].bot, 31.0f);
+    EXPECT_EQ(run->estimates.markers[2].delta.top, engine::kNoMarker);
     EXPECT_FLOAT_EQ(l.RFSIDE[2], 0.6f);
     EXPECT_FLOAT_EQ(l.RFTIP[2], 0.45f);
     EXPECT_EQ(l.SFMETH[2], 3);
