@@ -232,7 +232,10 @@ TEST(CapacityRun, BelledShaftInformation)
     std::vector<std::string> project = Fixture("capacity_layers.kq8d");
     project[3] = "3 3 2 30 0 0 3600000";
     ASSERT_EQ(RunProject(folder, project), 0);
-    const std::vector<std::string> report = Records(folder / "Pile.kq8o");
+    // The case block's shaft information, after the input echo (which shows the bell angle and Ec too).
+    const std::vector<std::string> records = Records(folder / "Pile.kq8o");
+    const std::vector<std::string> report(std::find(records.begin(), records.end(), "     COMPUTATION RESULTS"),
+                                          records.end());
     for (const char* line : {"      DIAMETER OF STEM          =    3.000  FT.",
                              "      DIAMETER OF BASE          =    6.000  FT.",
                              "      END OF STEM TO BASE       =    2.848  FT.",
