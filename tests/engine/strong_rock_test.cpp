@@ -133,17 +133,37 @@ TEST(StrongRock, RockBlockIsTheRunOfRockLayersAboveTheTip)
     }
 }
 
+// Gravel (5 ft, 10 tons of side resistance) over the clay: the walk through the gravel reads no curve of its
+// own and takes the reading of its pass in the clay below it, never one left by an earlier case, so the next
+// case with the same data gives the same curve, and the gravel adds its side resistance to the tip columns.
 TEST(StrongRock, SecondCaseGivesTheSameCurveAsTheFirst)
 {
-    RockProfile profile = StrongRockProfile(true);
+    RockProfile profile;
+    profile->cases.DIAM = 3.6f;
+    profile->cases.DRATIO = 1.2f;
+    const int types[] = {engine::kGravel, engine::kClay, engine::kStrongRockBoth};
+    const float bottoms[] = {5.0f, 20.0f, 40.0f};
+    const float sides[] = {10.0f, 100.0f, 400.0f};
+    for (int k = 0; k < 3; ++k) {
+        const int i = profile.AddLayer(types[k], bottoms[k]);
+        profile->layerResults.ITLAY[i] = types[k];
+        profile->layerResults.QSLAY[i] = sides[k];
+    }
+    profile->layers.EROCK[4] = {10000.0f, 10000.0f};
+    profile->layers.RQD[4] = {60.0f, 70.0f};
+    profile->layers.DSOCK[4] = {2.5f, 2.0f};
+    profile->layerResults.QBTIP = 600.0f;
+    profile->cases.IDTIP = 4;
     engine::ComputeStrongRockSettlement(*profile, 30.0f, 3.6f);
     const auto first = profile->settlement.boundLines[0];
     engine::ComputeStrongRockSettlement(*profile, 30.0f, 3.6f);
     const auto& second = profile->settlement.boundLines[0];
     for (std::size_t k = 0; k < first.size(); ++k) {
-        EXPECT_EQ(second[k].topLoad, first[k].topLoad);
-        EXPECT_EQ(second[k].tipMovement, first[k].tipMovement);
+        EXPECT_EQ(second[k].topLoad, first[k].topLoad) << k;
+        EXPECT_EQ(second[k].tipLoad, first[k].tipLoad) << k;
+        EXPECT_EQ(second[k].tipMovement, first[k].tipMovement) << k;
     }
+    EXPECT_GT(first[0].tipLoad, first[0].topLoad);
 }
 
 TEST(StrongRock, SiCurveIsInKilonewtonsAndMetres)
