@@ -1,0 +1,338 @@
+#include <gtest/gtest.h>
+
+#include "exceptions.h"
+#include "number_text.h"
+#include "project_file_fixture.h"
+
+#include <filesystem>
+#include <sys/stat.h>
+
+namespace {
+
+// Reads the file through a new project of the window; no read error may be reported.
+std::unique_ptr<TProgramData> ReadGood(TFakeProjectWindow& window, const std::string& fileName,
+                                       int filter = kFilterCurrent)
+{
+    auto project = TProgramData::CreateFromFile(window, fileName, filter);
+    EXPECT_TRUE(window.messages.empty()) << window.messages.front();
+    EXPECT_EQ(project->FileName, fileName);
+    return project;
+}
+
+// The message of reading the file, which must fail.
+std::string ReadFailure(const std::string& content, std::unique_ptr<TProgramData>* result = nullptr,
+                        TFakeProjectWindow* given = nullptr)
+{
+    TestFolder folder;
+    WriteBytes(folder / "bad.kq8d", content);
+    TFakeProjectWindow own;
+    TFakeProjectWindow& window = given ? *given : own;
+    auto project = TProgramData::CreateFromFile(window, folder / "bad.kq8d", kFilterCurrent);
+    EXPECT_EQ(project->FileName, "");
+    EXPECT_FALSE(window.dataChanged);
+    for (TGridTable* table : window.tables.Tables())
+        EXPECT_GE(table->RowCount(), table->MinRows()) << table->Caption;
+    if (result)
+        *result = std::move(project);
+    return window.messages.size() == 1 ? window.messages[0] : "no single message";
+}
+
+const std::vector<std::string> kHeader{"Title", "1 ", "2 1 1 1 1 2 0 0 0 0 0", "3 4 0 0 5 0 3600000"};
+
+} // namespace
+
+TEST(ProjectFile, EverySampleProjectSavesBackByteForByte)
+{
+    int samples = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(BORVIK_EXAMPLES)) {
+        if (entry.path().extension() != ".kq8d")
+            continue;
+        ++samples;
+        SCOPED_TRACE(entry.path().filename().string());
+        TestFolder folder;
+        TFakeProjectWindow window;
+        auto project = ReadGood(window, entry.path().string());
+        EXPECT_EQ(SavedAs(*project, folder, "copy.kq8d"), ReadBytes(entry.path().string()));
+    }
+    EXPECT_GT(samples, 0);
+}
+
+TEST(ProjectFile, SavedProjectReadsBackTheSame)
+{
+    TestFolder folder;
+    TFakeProjectWindow window;
+    TProgramData project(window);
+    FillEverySoilType(window, project);
+    project.ID2 = 3;
+    std::string saved = SavedAs(project, folder, "every.kq8d");
+    EXPECT_EQ(project.ID2, 0);  // rock layers were written
+    EXPECT_FALSE(window.dataChanged);
+
+    TFakeProjectWindow again;
+    auto read = ReadGood(again, project.FileName);
+    EXPECT_EQ(SavedAs(*read, folder, "again.kq8d"), saved);
+    EXPECT_EQ(read->Title, "Every soil type");
+    EXPECT_EQ(read->PDMIN, 30.7L);
+    EXPECT_EQ(read->PDSETT[3], 1.57L);
+    EXPECT_EQ(read->PDSETT[4], 1);
+    EXPECT_EQ(read->NPOINTPD, 4);
+    EXPECT_EQ(read->ID2, 0);  // not in the file
+    TGridTable& weakRock = *again.tables.D.GetDataValue(LayerColumn::kLayerData, kWeakRock - 1);
+    EXPECT_EQ(weakRock.GetIntValue(WeakRockColumn::kInterfaceCondition, 1), 4);
+    EXPECT_EQ(again.tables.TblTZDepth.RowCount(), 3);
+    EXPECT_EQ(again.tables.D.GetFloatValue(LayerColumn::kLrfdSideFactor, 8), 0.55L);
+
+    std::vector<std::string> lines = SplitLines(saved);
+    EXPECT_EQ(lines[2], "2 2 0.85 1.5 0 1 2 1 1 102.37 1");
+    EXPECT_EQ(lines[5], "30.7 5.1");
+    EXPECT_EQ(lines[6], "30.7 5.1 0.53 4");
+    EXPECT_EQ(lines[7], "0.27 0.51 1.13 1.57 ");
+    EXPECT_EQ(lines[8], "1 10.3 ");
+    EXPECT_EQ(lines[9], "0.0 2.7 4.4 12.9 12 1000.7 20000.3 0.55 0.5 ");
+    EXPECT_EQ(lines[11], "2 ");       // sand method
+    EXPECT_EQ(lines[12], "9.5 9.513 ");  // its Beta
+    EXPECT_EQ(lines[lines.size() - 4], "3");
+    EXPECT_EQ(lines.back(), "37.11");
+}
+
+TEST(ProjectFile, EnglishToSIAndBackKeepsEveryValue)
+{
+    TestFolder folder;
+    TFakeProjectWindow window;
+    TProgramData project(window);
+    FillEverySoilType(window, project);
+    std::string english = SavedAs(project, folder, "english.kq8d");
+    project.SetUnits(2);
+    std::string si = SavedAs(project, folder, "si.kq8d");
+    EXPECT_NE(si, english);
+    EXPECT_EQ(SplitLines(si)[5], "9.35736 1.55448");  // the length variation in metres
+    project.SetUnits(1);
+    EXPECT_EQ(SavedAs(project, folder, "back.kq8d"), english);
+
+    project.METHOD = 1;
+    project.PD = 0;
+    project.LPD = 123.45678L;
+    project.SetUnits(2);
+    project.SetUnits(1);
+    EXPECT_EQ(FormatFileFloat(project.LPD), "123.45678");
+}
+
+TEST(ProjectFile, SaveRulesOnTheRecord)
+{
+    TestFolder folder;
+    TFakeProjectWindow window;
+    TProgramData project(window);
+    project.METHOD = 2;
+    project.PD = 0;
+    project.LPD = 250;
+    project.IPENT = 1;
+    project.IChart = 1;
+    std::vector<std::string> lines = SplitLines(SavedAs(project, folder, "load.kq8d"));
+    EXPECT_EQ(project.METHOD, 1);
+    EXPECT_EQ(project.IPENT, 0);
+    EXPECT_EQ(project.IChart, 0);
+    EXPECT_EQ(lines[2], "1 1 1 1 1 2 0 0 0 0 0");
+    EXPECT_EQ(lines[4], "1 0 250 2.5 3");
+    EXPECT_EQ(lines[5], "1 0 ");  // the first layer line: no optional lines before it
+    EXPECT_EQ(project.ID2, 1);     // no rock layer
+
+    project.PD = 40;
+    project.DSTART = 3;
+    project.DIALIM = 5;
+    project.IPENT = 1;
+    lines = SplitLines(SavedAs(project, folder, "length.kq8d"));
+    EXPECT_EQ(project.METHOD, 2);
+    EXPECT_EQ(project.LPD, 0);
+    EXPECT_EQ(project.DIALIM, 3);
+    EXPECT_EQ(lines[3], "3 3 0 0 0 0 0");
+    EXPECT_EQ(lines[4], "1 0 40 2.5 3");
+    EXPECT_EQ(lines[5], "0 0");
+
+    project.DIALIM = 5;
+    project.IPENT = 2;
+    lines = SplitLines(SavedAs(project, folder, "variation.kq8d"));
+    EXPECT_EQ(project.DIALIM, 5);
+    EXPECT_EQ(lines[5], "0 0");
+
+    project.IPENT = 0;
+    project.IChart = 1;
+    project.NPOINTPD = 0;  // an empty settlement line, which reads back
+    SavedAs(project, folder, "charts.kq8d");
+    TFakeProjectWindow other;
+    auto read = ReadGood(other, project.FileName);
+    EXPECT_EQ(read->NPOINTPD, 0);
+    EXPECT_EQ(other.tables.D.RowCount(), 1);
+}
+
+TEST(ProjectFile, OptionalItemsByWordCount)
+{
+    TestFolder folder;
+    WriteBytes(folder / "short.kq8d",
+               FileLines({"Short lines", "1 ", "2 1 1 1 1 1 0 0 0 0", "3 4 0 0 5 0 3600000", "2 10 50 2 2.5",
+                          "1 20 ", "0.0 115 32 0 12 0 0 ", "0.0 120 34 0 20 0 0 0.5 0.6 ", "3 ", "0.6 0.8 ",
+                          "8 40 ", "118 30 0.4 0 0 ", "120 32 0.5 0 0 "}));
+    TFakeProjectWindow window;
+    auto project = ReadGood(window, folder / "short.kq8d");
+    EXPECT_EQ(project->PrintTZCurves, 0);
+    TGridTable& layers = window.tables.D;
+    EXPECT_EQ(layers.GetFloatValue(LayerColumn::kLrfdSideFactor, 0), 0.5L);  // from the bottom line
+    EXPECT_EQ(layers.GetFloatValue(LayerColumn::kLrfdEndFactor, 0), 0.6L);
+    EXPECT_EQ(layers.GetFloatValue(LayerColumn::kLrfdSideFactor, 1), 1);     // neither line has them
+    TGridTable& sand = *layers.GetDataValue(LayerColumn::kLayerData, 0);
+    EXPECT_EQ(sand.GetIntValue(SandColumn::kMethod, 0), 3);
+    EXPECT_EQ(sand.GetIntValue(SandColumn::kMethod, 1), 3);
+    EXPECT_EQ(sand.GetFloatValue(SandColumn::kOCR, 1), 0.8L);
+    EXPECT_EQ(sand.GetFloatValue(SandColumn::kBeta, 1), 0);
+    TGridTable& gravel = *layers.GetDataValue(LayerColumn::kLayerData, 1);
+    EXPECT_EQ(gravel.GetIntValue(GravelColumn::kBlowCounts, 1), 32);
+    EXPECT_EQ(gravel.GetFloatValue(GravelColumn::kBeta, 0), 0.4L);
+
+    // A sand method other than 1 and 2 is written as 3 with the OCR values.
+    sand.SetIntValue(SandColumn::kMethod, 1, 7);
+    std::vector<std::string> lines = SplitLines(SavedAs(*project, folder, "method.kq8d"));
+    EXPECT_EQ(lines[8], "3 ");
+    EXPECT_EQ(lines[9], "0.6 0.8 ");
+}
+
+TEST(ProjectFile, TitlesAreOneLineInWindows1252)
+{
+    TestFolder folder;
+    TFakeProjectWindow window;
+    TProgramData project(window);
+    project.Title = "Pfahl \xE2\x80\x93 Gr\xC3\xB6\xC3\x9F" "e 5\xE2\x82\xAC\r\nline two \xE4\xB8\xAD";
+    std::string saved = SavedAs(project, folder, "title.kq8d");
+    EXPECT_EQ(SplitLines(saved)[0], "Pfahl \x96 Gr\xF6\xDF" "e 5\x80  line two ?");
+    TFakeProjectWindow other;
+    auto read = ReadGood(other, project.FileName);
+    EXPECT_EQ(read->Title, "Pfahl \xE2\x80\x93 Gr\xC3\xB6\xC3\x9F" "e 5\xE2\x82\xAC  line two ?");
+}
+
+TEST(ProjectFile, AFailedSaveKeepsThePreviousFile)
+{
+    TestFolder folder;
+    TFakeProjectWindow window;
+    TProgramData project(window);
+    std::string saved = SavedAs(project, folder, "keep.kq8d");
+    chmod(project.FileName.c_str(), 0640);
+    window.dataChanged = true;
+
+    project.DSTART = std::numeric_limits<long double>::quiet_NaN();
+    try {
+        project.Save();
+        FAIL();
+    } catch (const EInOutError& e) {
+        EXPECT_EQ(e.Message(), "Cannot save the project: item 1 of line 4 is not a finite number.");
+    }
+    EXPECT_EQ(ReadBytes(project.FileName), saved);
+    EXPECT_TRUE(window.dataChanged);
+
+    project.DSTART = 2;
+    SavedAs(project, folder, "keep.kq8d");
+    struct stat status {};
+    stat(project.FileName.c_str(), &status);
+    EXPECT_EQ(status.st_mode & 0777, 0640u);
+
+    std::filesystem::create_directory(folder / "folder.kq8d");
+    project.FileName = folder / "folder.kq8d";
+    EXPECT_THROW(project.Save(), EInOutError);
+    project.FileName = folder / "missing/x.kq8d";
+    EXPECT_THROW(project.Save(), EInOutError);
+    // Nothing is left behind.
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        ++files;
+    EXPECT_EQ(files, 2);  // the project and the folder
+}
+
+TEST(ProjectFile, SaveRefusesWhatCannotBeReadBack)
+{
+    TestFolder folder;
+    TFakeProjectWindow window;
+    TProgramData project(window);
+    project.FileName = folder / "refused.kq8d";
+    window.tables.D.SetRowCount(21);
+    EXPECT_THROW(project.Save(), EInOutError);
+    window.tables.D.SetRowCount(1);
+    window.tables.D.SetIntValue(LayerColumn::kSoilType, 0, 12);
+    try {
+        project.Save();
+        FAIL();
+    } catch (const EInOutError& e) {
+        EXPECT_EQ(e.Message(), "Cannot save the project: layer 1 has no soil type.");
+    }
+    window.tables.D.SetIntValue(LayerColumn::kSoilType, 0, 1);
+    project.PD = 10;
+    project.IChart = 1;
+    project.NPOINTPD = 11;
+    EXPECT_THROW(project.Save(), EInOutError);
+    EXPECT_FALSE(std::filesystem::exists(project.FileName));
+}
+
+TEST(ProjectFile, ReadErrorsNameTheLineAndItem)
+{
+    auto with = [](std::vector<std::string> lines) {
+        std::vector<std::string> all = kHeader;
+        all.insert(all.end(), lines.begin(), lines.end());
+        return FileLines(all);
+    };
+    const std::string incomplete = "This file either invalid or incomplete.";
+    struct TCase {
+        std::string content;
+        std::string message;
+    };
+    for (const TCase& c : std::vector<TCase>{
+             {with({"1 10 50 2"}), "Error on Line 5 Item 5\r" + incomplete},
+             {with({"1 10 50 2 2.5"}), "Error on Line 6 Item 1\r" + incomplete},
+             {with({"1 10 5x0 2 2.5"}), "Error on Line 5 Item 3\rA floating point number was expected but not found."},
+             {with({"1.5 10 50 2 2.5"}), "Error on Line 5 Item 1\rAn integer was expected but not found."},
+             {with({"21 10 50 2 2.5"}), "Error on Line 5 Item 1\rThe number of soil layers must be between 0 and 20."},
+             {with({"-1 10 50 2 2.5"}), "Error on Line 5 Item 1\rThe number of soil layers must be between 0 and 20."},
+             {with({"1 10 50 2 2.5", "10 20 "}), "Error on Line 6 Item 1\rThe soil type must be between 1 and 9."},
+             {with({"1 10 50 2 2.5", "0 20 "}), "Error on Line 6 Item 1\rThe soil type must be between 1 and 9."},
+             {with({"1 10 50 2 2.5", "2 20 ", "0 110 0.0 1000 6"}), "Error on Line 7 Item 6\r" + incomplete},
+             {FileLines({"Title", "1 ", "2 1 1 1 1 2 0 0 0"}), "Error on Line 3 Item 10\r" + incomplete},
+             {FileLines({"Title", "1 ", "2 1 1 1 1 2"}), "Error on Line 3 Item 7\r" + incomplete},
+             {FileLines({"Title", "1 ", "2 1 1 1 1 2 0 1 0 0 0", "3 4 0 0 5 0 3600000", "1 10 50 2 2.5", "30 5 0.5 11"}),
+              "Error on Line 6 Item 4\rThe number of settlements must be between 0 and 10."},
+             {FileLines({"Title", "1 ", "2 1 1 1 1 2 0 1 0 0 0", "3 4 0 0 5 0 3600000", "1 10 50 2 2.5", "30 5 0.5 3",
+                         "0.25 0.5 "}),
+              "Error on Line 7 Item 3\r" + incomplete},
+             {FileLines({"Title", "1 ", "2 1 1 1 1 2 0 0 0 0 1", "3 4 0 0 5 0 3600000", "1 10 50 2 2.5", "9 20 ",
+                         "120 15 0 0 0 ", "120 15 0 0 0 ", "21"}),
+              "Error on Line 9 Item 1\rThe number of t-z curve depths must be between 0 and 20."},
+             {"", "Error on Line 2 Item 1\r" + incomplete},
+              }) {
+        EXPECT_EQ(ReadFailure(c.content), c.message);
+    }
+}
+
+TEST(ProjectFile, APartlyReadProjectKeepsWhatWasRead)
+{
+    std::unique_ptr<TProgramData> project;
+    TFakeProjectWindow window;
+    window.tables.D.SetRowCount(5);
+    std::string message = ReadFailure(
+        FileLines({"Cut short", "2 ", "2 1 1 1 1 2 0 0 0 0 0", "0.9 1.2 0 0 1.5 0 25000000", "3 3 15 2 2.5", "1 6 ",
+                   "0.0 18.5 32 0 15 0 0 1 1 ", "0.0 19 33 28 18 0 0 1 1 ", "2 ", "0 0 ", "2 12 ",
+                   "0 19 0.0 50 8 120 0 1 1 "}),
+        &project, &window);
+    EXPECT_EQ(message, "Error on Line 13 Item 1\rThis file either invalid or incomplete.");
+    EXPECT_EQ(project->Title, "Cut short");
+    EXPECT_EQ(project->Units(), 2);
+    EXPECT_EQ(project->PD, 15);
+    TGridTable& layers = window.tables.D;
+    EXPECT_EQ(layers.RowCount(), 3);
+    EXPECT_EQ(layers.Units(), 2);
+    EXPECT_EQ(layers.GetIntValue(LayerColumn::kSoilType, 1), kClay);
+    EXPECT_EQ(layers.GetFloatValue(LayerColumn::kMaxSideFriction, 1), 120);
+    EXPECT_EQ(layers.GetDataValue(LayerColumn::kLayerData, 1)->GetFloatValue(ClayColumn::kCohesion, 0), 50);
+    EXPECT_EQ(layers.GetIntValue(LayerColumn::kSoilType, 2), kSand);  // defaults after the break
+    EXPECT_EQ(layers.GetFloatValue(LayerColumn::kBottomDepth, 2), 0);
+
+    TFakeProjectWindow missing;
+    auto none = TProgramData::CreateFromFile(missing, "/nonexistent/folder/x.kq8d", kFilterCurrent);
+    ASSERT_EQ(missing.messages.size(), 1u);
+    EXPECT_NE(missing.messages[0].find("Cannot open file"), std::string::npos);
+    EXPECT_EQ(none->FileName, "");
+    EXPECT_EQ(missing.tables.D.RowCount(), 1);
+}
