@@ -2,6 +2,7 @@
 
 #include "case_geometry.h"
 #include "computation_warnings.h"
+#include "effective_stress.h"
 #include "slice_resistance.h"
 
 #include <algorithm>
@@ -93,6 +94,7 @@ void ComputeDepthRows(RunState& run)
             continue;
         }
         layers.ZBOT[i] = std::floor(layers.ZBOT[i] + 0.5f);
+        UpdateEffectiveStressTable(run);
         const int n = static_cast<int>(layers.ZBOT[i]) - static_cast<int>(zcur0);
         const float thickness = layers.ZBOT[i] - layers.ZTOP[i];
         const int32_t type = layers.ITYPE[i];

@@ -66,12 +66,16 @@ std::size_t UpperEntry(const StressTable& table, float z)
 
 } // namespace
 
-float ComputeEffectiveStress(RunState& run, float depth)
+void UpdateEffectiveStressTable(RunState& run)
 {
     StressTable& table = run.slice.stress;
     if (!TableIsCurrent(table, run.input, run.layers))
         BuildTable(table, run.input, run.layers);
+}
 
+float EffectiveStressFromTable(const RunState& run, float depth)
+{
+    const StressTable& table = run.slice.stress;
     if (table.depth.empty() || depth > run.layers.ZBOT[run.input.NLAYER])
         return 0.0f;
     if (table.depth.size() == 1) {
@@ -86,6 +90,12 @@ float ComputeEffectiveStress(RunState& run, float depth)
     if (z1 <= z0)
         return (s0 + s1) / 2.0f;
     return s0 + (depth - z0) * (s1 - s0) / (z1 - z0);
+}
+
+float ComputeEffectiveStress(RunState& run, float depth)
+{
+    UpdateEffectiveStressTable(run);
+    return EffectiveStressFromTable(run, depth);
 }
 
 } // namespace engine

@@ -10,4 +10,9 @@ namespace engine {
 // run.slice.stress.lastStepGamma.
 float ComputeEffectiveStress(RunState& run, float depth);
 
+// The same in two steps, for many depths over unchanged layers (the slices of one layer): the table is brought
+// up to date with the layers once, then read at each depth.
+void UpdateEffectiveStressTable(RunState& run);
+float EffectiveStressFromTable(const RunState& run, float depth);
+
 } // namespace engine

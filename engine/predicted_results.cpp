@@ -12,35 +12,47 @@ namespace {
 
 constexpr float kPsiPerTsf = 2000.0f / 144.0f;
 
+// Weights of the rows of a base zone of n rows: rising to 0.6 at its middle, falling to 0.4 / n at its end.
+struct BaseZoneWeights {
+    RowArray<float> weight{};
+    float sum = 0.0f;
+};
+
+void SetBaseZoneWeights(BaseZoneWeights& zone, int n)
+{
+    zone.sum = 0.0f;
+    for (int m = 0; m < n && m < kDepthRows; ++m) {
+        const float h = static_cast<float>(m) / static_cast<float>(n);
+        zone.weight[m] = h <= 0.5f ? 1.2f * h : (2.0f - h) * 0.6f / 1.5f;
+        zone.sum += zone.weight[m];
+    }
+}
+
 // Weighted mean of the base resistance over the base zone of NBASEROWS rows starting at row b; below a soil
 // base, rock rows of the zone count with the last soil row's value.
-float BaseZoneResistance(const RunState& run, int b)
+float BaseZoneResistance(const RunState& run, const BaseZoneWeights& zone, int b)
 {
     const DepthRows& rows = run.rows;
     const int last = kDepthRows - 1;
     b = std::min(b, last);
-    if (run.cases.DIAM < 1.0f)
+    if (run.cases.DIAM < 1.0f || !(zone.sum > 0.0f))
         return rows.QBROW[b];
-    const int n = run.cases.NBASEROWS;
-    const bool soilBase = rows.SOILROW[b] == 1;
-    float soilValue = rows.QBROW[b];
+    const int n = std::min(run.cases.NBASEROWS, kDepthRows);
+    const int inRows = std::min(n, last - b + 1);
     float weighted = 0.0f;
-    float weights = 0.0f;
-    for (int m = 0; m < n; ++m) {
-        const int row = std::min(b + m, last);
-        float q = rows.QBROW[row];
-        if (soilBase) {
+    if (rows.SOILROW[b] == 1) {
+        float soilValue = rows.QBROW[b];
+        for (int m = 0; m < n; ++m) {
+            const int row = m < inRows ? b + m : last;
             if (rows.SOILROW[row] == 1)
-                soilValue = q;
-            else
-                q = soilValue;
+                soilValue = rows.QBROW[row];
+            weighted += zone.weight[m] * soilValue;
         }
-        const float h = static_cast<float>(m) / static_cast<float>(n);
-        const float w = h <= 0.5f ? 1.2f * h : (2.0f - h) * 0.6f / 1.5f;
-        weighted += w * q;
-        weights += w;
+    } else {
+        for (int m = 0; m < n; ++m)
+            weighted += zone.weight[m] * rows.QBROW[m < inRows ? b + m : last];
     }
-    return weights > 0.0f ? weighted / weights : rows.QBROW[b];
+    return weighted / zone.sum;
 }
 
 // A predicted-result row in internal units (ft, cu yd, tons).
@@ -57,23 +69,36 @@ struct InternalRow {
     float lrfdQB = 0.0f;
 };
 
-ResultRow InRunUnits(const RunState& run, const InternalRow& in)
+// Divisors from internal units to the run's units.
+struct RunUnits {
+    float length = 1.0f;
+    float volume = 1.0f;
+    float force = 1.0f;
+    float perVolume = 1.0f;
+    bool lrfd = false;
+};
+
+RunUnits UnitsOf(const InputState& input)
 {
-    const bool si = run.input.IsSI();
-    const float length = si ? kFeetPerMetre : 1.0f;
-    const float volume = si ? kCubicYardsPerCubicMetre : 1.0f;
-    const float force = si ? kTonsPerKilonewton : 1.0f;
-    const float perVolume = si ? kTonsPerCubicYardPerKnPerCubicMetre : 1.0f;
+    RunUnits units;
+    if (input.IsSI())
+        units = {kFeetPerMetre, kCubicYardsPerCubicMetre, kTonsPerKilonewton, kTonsPerCubicYardPerKnPerCubicMetre};
+    units.lrfd = input.NLRFD == 1;
+    return units;
+}
+
+ResultRow InRunUnits(const RunUnits& units, const InternalRow& in)
+{
     ResultRow row;
-    row.LENGTH = in.length / length;
-    row.VOLUME = in.volume / volume;
-    row.QS = in.QS / force;
-    row.QB = in.QB / force;
-    row.QU = in.QU / force;
-    if (run.input.NLRFD == 1)
-        row.design = {in.lrfdQS / force, in.lrfdQB / force, (in.lrfdQS + in.lrfdQB) / force};
+    row.LENGTH = in.length / units.length;
+    row.VOLUME = in.volume / units.volume;
+    row.QS = in.QS / units.force;
+    row.QB = in.QB / units.force;
+    row.QU = in.QU / units.force;
+    if (units.lrfd)
+        row.design = {in.lrfdQS / units.force, in.lrfdQB / units.force, (in.lrfdQS + in.lrfdQB) / units.force};
     else
-        row.design = {in.QBD / force, in.QDN / force, in.QUperVolume / perVolume};
+        row.design = {in.QBD / units.force, in.QDN / units.force, in.QUperVolume / units.perVolume};
     return row;
 }
 
@@ -114,10 +139,13 @@ void ComputePredictedResults(RunState& run)
     tz.rowLengthIn[0] = 12.0f * static_cast<float>(r0);
     tz.rowUnitSidePsi[0] = rows.FSROW[std::clamp(r0, 0, kDepthRows - 1)] * kPsiPerTsf;
 
+    const RunUnits units = UnitsOf(in);
+    BaseZoneWeights zone;
+    SetBaseZoneWeights(zone, c.NBASEROWS);
     float previousVolume = 0.0f;
     for (int r = r0 + 1; r <= rmax; ++r) {
         InternalRow row;
-        row.QB = BaseZoneResistance(run, r + zoneOffset + 1);
+        row.QB = BaseZoneResistance(run, zone, r + zoneOffset + 1);
         row.QS = rows.QSROW[r];
         row.length = rows.LENROW[r] < 1.0e-4f ? static_cast<float>(r) : rows.LENROW[r];
         row.volume = rows.VOLROW[r] > 0.01f ? rows.VOLROW[r] : previousVolume;
@@ -139,7 +167,7 @@ void ComputePredictedResults(RunState& run)
         row.lrfdQS = rows.LRFDQSROW[r];
 
         const int k = run.results.count;
-        run.results.rows[k] = InRunUnits(run, row);
+        run.results.rows[k] = InRunUnits(units, row);
         run.results.count = k + 1;
         tz.resultRowCount = k + 1;
         tz.rowLengthIn[k + 1] = 12.0f * static_cast<float>(r);

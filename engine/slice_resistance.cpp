@@ -258,7 +258,7 @@ void ComputeSliceResistance(RunState& run)
     if (s.rock)
         SetRockValues(run, type);
 
-    s.SIGV = ComputeEffectiveStress(run, s.ZCUR);
+    s.SIGV = EffectiveStressFromTable(run, s.ZCUR);
     s.SIGVH = s.SIGV * TanDegrees(s.delta) + (type == kSand ? 0.0f : s.c);
     ApplySpecialTypes(run, type);
 

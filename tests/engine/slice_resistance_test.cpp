@@ -1,3 +1,4 @@
+#include "effective_stress.h"
 #include "slice_resistance.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +59,7 @@ public:
         s.dz = z - l.ZTOP[2];
         s.t = s.dz / (l.ZBOT[2] - l.ZTOP[2]);
         s.row = static_cast<int32_t>(std::lround(z));
+        engine::UpdateEffectiveStressTable(*run_);
         engine::ComputeSliceResistance(*run_);
         return s;
     }
