@@ -13,7 +13,7 @@ struct TzHandOver {
     float bellZone = 0.0f;           // HBELL + BSR, ft
     float ignoredTopIn = 0.0f;       // 12 x TOPLENG, in
     int32_t resultRowCount = 0;
-    float tipBaseResistance = 0.0f;  // QB of the tip row, tons (the trend-line call turns it into lb in place)
+    float tipBaseResistance = 0.0f;  // QB of the tip row, tons
     RowArray<float> rowLengthIn{};   // 12 x row number
     RowArray<float> rowUnitSidePsi{};// FSROW x 2000 / 144
 };

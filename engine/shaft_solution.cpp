@@ -1,0 +1,79 @@
+#include "shaft_solution.h"
+
+#include "record_format.h"
+#include "tz_points.h"
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr int kMaxIterations = 100;
+constexpr float kSettledChange = 0.00001f;
+constexpr const char* kNodeRecord = "( 3X F7.2 9X 10X E10.3 20X E10.3 )";
+constexpr const char* kSegmentRecord = "( 3X F7.2 F9.2 E10.3 10X 2E10.3 10X E10.3 )";
+
+} // namespace
+
+float AxialStiffnessAt(const ShaftModel& shaft, float depthIn)
+{
+    if (depthIn <= shaft.bellTop)
+        return shaft.stemStiffness;
+    return shaft.stemStiffness + (depthIn - shaft.bellTop) * (shaft.baseStiffness - shaft.stemStiffness) /
+                                     (shaft.length - shaft.bellTop);
+}
+
+ShaftHead SolveShaft(const ShaftModel& shaft, float tipLoad, float tipMovement, RecordSink* listing)
+{
+    const float s = shaft.segment;
+    float P = tipLoad;
+    float w = tipMovement;
+    ShaftHead head;
+    for (int32_t m = 2; m <= shaft.segments + 1; ++m) {
+        const float Pb = P;
+        const float wb = w;
+        const float bottom = shaft.length - static_cast<float>(m - 2) * s;
+        const float y = shaft.length - (static_cast<float>(m) - 1.5f) * s;
+        const float EA = AxialStiffnessAt(shaft, y);
+        float wm = wb;
+        float f = 0.0f, S = 0.0f, Pt = 0.0f, Pm = 0.0f, c = 0.0f, wtop = 0.0f, wmNext = 0.0f;
+        for (int iteration = 1; iteration <= kMaxIterations; ++iteration) {
+            f = y < shaft.ignoredTop ? 0.0f : UnitLoadTransferAt(*shaft.points, y, wm);
+            S = 3.1416f * shaft.diameter * s * f;
+            Pt = Pb + S;
+            Pm = Pb + S / 2.0f;
+            c = s * Pm / EA;
+            wtop = wb + c;
+            wmNext = wb + ((Pb + Pt) / 2.0f + Pb) * (s / 4.0f) / EA;
+            const bool settled = std::fabs(wmNext - wm) <= kSettledChange;
+            wm = wmNext;
+            if (settled)
+                break;
+        }
+        P = Pt;
+        w = wtop;
+        if (listing) {
+            WriteFormatted(*listing, kNodeRecord, {bottom, Pb, wb});
+            WriteFormatted(*listing, kSegmentRecord, {y, f, S, Pm, c, wmNext});
+        }
+        head = {Pt, wtop, y, Pm, wmNext};
+    }
+    if (listing)
+        WriteFormatted(*listing, kNodeRecord, {shaft.length - static_cast<float>(shaft.segments) * s, P, w});
+    return head;
+}
+
+std::array<float, kTipMovementSteps> TipMovements(float diameterIn)
+{
+    std::array<float, kTipMovementSteps> w{0.00001f, 0.00005f, 0.0001f, 0.005f, 0.0075f, 0.01f, 0.025f, 0.05f,
+                                           0.075f,   0.1f,     0.25f,   0.5f};
+    const float onePercent = 0.01f * diameterIn;
+    w[12] = onePercent < 0.5f ? 0.625f : onePercent;
+    const float twoAndAHalf = 0.025f * diameterIn;
+    w[13] = w[12] > twoAndAHalf ? 1.25f * w[12] : twoAndAHalf;
+    const float fivePercent = 0.05f * diameterIn;
+    w[14] = w[13] > fivePercent ? 1.25f * w[13] : fivePercent;
+    return w;
+}
+
+} // namespace engine

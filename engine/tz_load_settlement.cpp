@@ -1,0 +1,186 @@
+#include "tz_load_settlement.h"
+
+#include "defined_settlement_loads.h"
+#include "list_directed.h"
+#include "qw_curves.h"
+#include "record_format.h"
+#include "run_state.h"
+#include "scoped_file.h"
+#include "tz_case.h"
+#include "tz_listing.h"
+#include "tz_units.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace engine {
+namespace {
+
+// The shaft length of the case in feet: the current length when it is given, the length found otherwise.
+float CaseShaftLength(const RunState& run)
+{
+    return run.input.METHOD == 2 ? run.input.DGH : run.tzHandOver.tipDepth + run.tzHandOver.bellZone;
+}
+
+// Diameter and length lines and the bound-line heading of the first length.
+void WriteCaseLines(RunState& run, const TzCase& tzCase, int32_t boundLine)
+{
+    if (!IsFirstLength(run))
+        return;
+    const bool si = run.input.IsSI();
+    RecordFile& qwList = run.files.qwList;
+    RecordFile& tzReport = run.files.tzReport;
+    const bool firstCase = IsFirstCase(run);
+    if (boundLine == 1) {
+        WriteFormatted(qwList, "( / / / 8X 'VARIATION DIAMETER       =' I10 )", {run.cases.IDIAM});
+        const float diameter = si ? tzCase.diameter * 0.0254f : tzCase.diameter / 12.0f;
+        const float length = si ? CaseShaftLength(run) * 0.3048f : CaseShaftLength(run);
+        const char* diameterLine = si ? "( 8X 'SHAFT DIAMETER           =' F10.4 2X 'M' )"
+                                      : "( 8X 'SHAFT DIAMETER           =' F10.4 2X 'FT' )";
+        const char* lengthLine = si ? "( 8X 'SHAFT LENGTH             =' F10.4 2X 'M' )"
+                                    : "( 8X 'SHAFT LENGTH             =' F10.4 2X 'FT' )";
+        for (RecordFile* file : {&qwList, &tzReport}) {
+            if (file == &tzReport && !firstCase)
+                continue;
+            WriteFormatted(*file, diameterLine, {diameter});
+            WriteFormatted(*file, lengthLine, {length});
+        }
+    }
+    if (firstCase)
+        WriteBoundLineHeading(tzReport, boundLine);
+    WriteBoundLineHeading(qwList, boundLine);
+}
+
+// The tip curve by the soil type of the deepest layer: type 1 sand; 2 to 9 clay after the tip-depth check,
+// 8 and 9 then sand.
+bool BuildTipCurve(RunState& run, TzCase& tzCase, int32_t boundLine)
+{
+    const float tipDiameter = std::max(tzCase.baseDiameter, tzCase.diameter);
+    const int32_t type = tzCase.profile.Deepest().type;
+    if (type != kSand) {
+        std::optional<Curve> clay = BuildClayQwCurve(run, tzCase.profile, tzCase.tipDepth, tipDiameter,
+                                                     tzCase.tipLoadLimit, boundLine);
+        if (!clay)
+            return false;
+        tzCase.qw = *clay;
+    }
+    if (type == kSand || type == kGravellySand || type == kGravel)
+        tzCase.qw = BuildSandQwCurve(tipDiameter, tzCase.tipLoadLimit, boundLine);
+    return true;
+}
+
+void WriteTzCurves(RunState& run, const TzCase& tzCase, int32_t boundLine)
+{
+    const bool si = run.input.IsSI();
+    const TzUnitLabels& labels = run.tz.labels;
+    std::span<const TzPoint> points = tzCase.points.View();
+    WriteFormatted(run.files.tzData,
+                   "( 5X 'NOTE: TZ CURVE DATA ARE AVAILABLE FOR SAND ' 'AND CLAY LAYERS ONLY.' / / )");
+    WriteTzTable(run.files.tzData, points, labels, si, TzDepthUnit::Inches);
+    if (!IsFirstCase(run))
+        return;
+    WriteTzTable(run.files.tzReport, points, labels, si, TzDepthUnit::Feet);
+    if (boundLine == 1) {
+        WriteListDirected(run.files.tzPlot, {tzCase.points.count});
+        WriteTzPlotCurves(run.files.tzPlot, points, si, "( 2I5 F10.2 )");
+    }
+}
+
+void WriteQwCurve(RunState& run, const TzCase& tzCase, int32_t boundLine)
+{
+    const bool si = run.input.IsSI();
+    const TzUnitLabels& labels = run.tz.labels;
+    const bool firstLength = IsFirstLength(run);
+    const char* heading = "( / 8X 'TIP   LOAD' 8X 'TIP MOVEMENT' / 12X A3 15X A3 / )";
+    if (firstLength) {
+        WriteFormatted(run.files.qwList, heading, {labels.force, labels.movement});
+        WriteFormatted(run.files.tzData, heading, {labels.force, labels.movement});
+    }
+    for (const CurvePoint& point : tzCase.qw) {
+        const float load = ListingForce(point.value, si);
+        const float movement = ListingMovement(point.movement, si);
+        if (firstLength)
+            WriteFormatted(run.files.qwList, "( E18.4 E19.4 )", {load, movement});
+        WriteFormatted(run.files.tzData, "( E18.4 E19.4 )", {load, movement});
+    }
+    if (!firstLength || boundLine != 1)
+        return;
+    WriteFormatted(run.files.qwPlot, "( I5 F10.2 I5 )",
+                   {run.cases.IDIAM, ListingDepth(tzCase.diameter, si), kCurvePoints});
+    for (const CurvePoint& point : tzCase.qw)
+        WriteListDirected(run.files.qwPlot, {ListingForce(point.value, si), ListingMovement(point.movement, si)});
+    ++run.tz.qwBlocksWritten;
+    ScopedOpen diam(run.files.tzDiam, kTzDiamFile);
+    WriteListDirected(run.files.tzDiam, {run.tz.qwBlocksWritten});
+    diam.Close();
+}
+
+void WriteStepHeading(RunState& run, float tipMovement, float tipLoad)
+{
+    const TzUnitLabels& labels = run.tz.labels;
+    RecordFile& tzData = run.files.tzData;
+    WriteFormatted(tzData, "( '1' )");
+    WriteFormatted(tzData, "( / / / 8X 'ASSUMED TIP MOVEMENT' 8X 'TIP   LOAD' )");
+    WriteFormatted(tzData, "( 17X A3 20X A3 )", {labels.movement, labels.force});
+    WriteFormatted(tzData, "( E23.4 E23.4 )", {tipMovement, tipLoad});
+    WriteFormatted(tzData, "( / / / 5X 'DEPTH   LOAD' 5X 'LOAD' 6X 'TOTAL' 6X 'AVG' 5X 'COMP' 7X "
+                           "'TOTAL     AVG' / 11X 'TRANSFER   INCR' 6X 'LOAD' 7X 'LOAD' 4X "
+                           "'OF INCR    MVMNT     MVMNT' )");
+    WriteFormatted(tzData, "( 6X A3 3X A3 8X A3 7X A3 8X A3 5X A3 8X A3 7X A3 )",
+                   {labels.length, labels.pressure, labels.force, labels.force, labels.force, labels.movement,
+                    labels.movement, labels.movement});
+}
+
+SolvedSteps SolveLoadSteps(RunState& run, const TzCase& tzCase)
+{
+    SolvedSteps steps;
+    const std::array<float, kTipMovementSteps> tipMovements = TipMovements(tzCase.diameter);
+    for (int k = 0; k < kTipMovementSteps; ++k) {
+        const float wt = tipMovements[static_cast<std::size_t>(k)];
+        const float Qt = TipLoadAt(tzCase.qw, wt);
+        WriteStepHeading(run, wt, Qt);
+        const ShaftHead head = SolveShaft(tzCase.shaft, Qt, wt, &run.files.tzData);
+        steps[static_cast<std::size_t>(k)] = {wt, Qt, head.load, head.movement};
+    }
+    WriteFormatted(run.files.tzData, "( '1' )");
+    return steps;
+}
+
+void ComputeBoundLine(RunState& run, int32_t boundLine)
+{
+    const bool si = run.input.IsSI();
+    SetUnitLabels(run.tz.labels, si);
+    TzCase tzCase;
+    SetUpTzCase(run, tzCase);
+    WriteCaseLines(run, tzCase, boundLine);
+    if (!BuildTzPoints(run, tzCase.profile, tzCase.table, tzCase.diameter, boundLine, tzCase.points))
+        return;
+    if (!BuildTipCurve(run, tzCase, boundLine))
+        return;
+    WriteTzCurves(run, tzCase, boundLine);
+    WriteQwCurve(run, tzCase, boundLine);
+
+    const SolvedSteps steps = SolveLoadSteps(run, tzCase);
+    auto& table = run.settlement.boundLines.at(static_cast<std::size_t>(boundLine - 1));
+    for (int k = 0; k < kTipMovementSteps; ++k) {
+        const SolvedStep& step = steps[static_cast<std::size_t>(k)];
+        table[static_cast<std::size_t>(k)] =
+            SettlementInReportUnits(step.headLoad, step.headMovement, step.tipLoad, step.tipMovement, si);
+    }
+    WriteBoundLineHeading(run.files.report, boundLine);
+    WriteSettlementTable(run.files.report, run.tz.labels, table);
+
+    if (run.input.IChart > 0 && boundLine == 1)
+        ComputeDefinedSettlementLoads(run, tzCase, steps);
+}
+
+} // namespace
+
+void ComputeTzLoadSettlement(RunState& run)
+{
+    ScopedOpen tzData(run.files.tzData, kTzDataFile);
+    ComputeBoundLine(run, run.cases.ID2);
+    tzData.Close();
+}
+
+} // namespace engine

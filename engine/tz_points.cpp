@@ -1,0 +1,60 @@
+#include "tz_points.h"
+
+#include "depth_table.h"
+#include "run_state.h"
+#include "tz_profile.h"
+
+namespace engine {
+
+TzPoints PlaceTzPoints(const TzProfile& profile)
+{
+    TzPoints points;
+    for (int32_t i = 0; i < profile.count; ++i) {
+        const ModelLayer& layer = profile.layers[static_cast<std::size_t>(i)];
+        const float p1 = i == 0 ? layer.top : layer.top + 12.01f;
+        const float p3 = (layer.top + layer.bottom) / 2.0f;
+        const float p2 = (layer.top + p3) / 2.0f;
+        const float p5 = layer.bottom - 0.01f;
+        const float p4 = (p3 + p5) / 2.0f;
+        for (float depth : {p1, p2, p3, p4, p5}) {
+            TzPoint& point = points.points[static_cast<std::size_t>(points.count++)];
+            point.depth = depth;
+            point.type = layer.type;
+        }
+    }
+    return points;
+}
+
+bool BuildTzPoints(RunState& run, const TzProfile& profile, const DepthTable& table, float diameterIn,
+                   int32_t boundLine, TzPoints& points)
+{
+    points = PlaceTzPoints(profile);
+    for (int32_t j = 0; j < points.count; ++j) {
+        TzPoint& point = points.points[static_cast<std::size_t>(j)];
+        point.tmax = InterpolateStrengthCurve(run, profile, point.depth);
+        if (run.status > 0)
+            return false;
+        if (j + 1 < points.count)
+            point.tmax = InterpolateUnitSideResistance(table, point.depth);
+        point.curve = BuildSideTzCurve(point.type, diameterIn, point.tmax, boundLine);
+    }
+    return true;
+}
+
+float UnitLoadTransferAt(const TzPoints& points, float depthIn, float movement)
+{
+    for (int32_t i = 0; i < points.count; ++i) {
+        const TzPoint& point = points.points[static_cast<std::size_t>(i)];
+        if (point.depth == depthIn || (point.depth > depthIn && i == 0))
+            return CurveValueAt(point.curve, movement);
+        if (point.depth > depthIn) {
+            const TzPoint& above = points.points[static_cast<std::size_t>(i - 1)];
+            const float fAbove = CurveValueAt(above.curve, movement);
+            const float fBelow = CurveValueAt(point.curve, movement);
+            return fAbove + (depthIn - above.depth) * (fBelow - fAbove) / (point.depth - above.depth);
+        }
+    }
+    return CurveValueAt(points.points[static_cast<std::size_t>(points.count - 1)].curve, movement);
+}
+
+} // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "layer_array.h"
+#include "tz_curves.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+namespace engine {
+
+struct RunState;
+struct TzProfile;
+struct DepthTable;
+
+// A depth with its side t-z curve; numbered from 1 in its list.
+struct TzPoint {
+    float depth = 0.0f;   // in
+    int32_t type = 0;     // soil type
+    float tmax = 0.0f;    // ultimate unit side resistance, psi
+    Curve curve{};
+};
+
+inline constexpr int kPointsPerLayer = 5;
+inline constexpr int kMaxTzPoints = kPointsPerLayer * kMaxLayers;
+
+struct TzPoints {
+    std::array<TzPoint, kMaxTzPoints> points{};
+    int32_t count = 0;
+
+    std::span<const TzPoint> View() const { return {points.data(), static_cast<std::size_t>(count)}; }
+};
+
+// Five points per model layer. First layer: its top, the quarter, middle and three-quarter depths and 0.01 in
+// above its bottom; every later layer starts 12.01 in below its top instead.
+TzPoints PlaceTzPoints(const TzProfile& profile);
+
+// Places the points and gives each its tmax and curve: the depth table's value, the last point the strength
+// curve's. Returns false, with the status set, when a point lies beyond the strength curve (status 2) or the
+// status is already positive.
+bool BuildTzPoints(RunState& run, const TzProfile& profile, const DepthTable& table, float diameterIn,
+                   int32_t boundLine, TzPoints& points);
+
+// The unit load transfer (psi) at a depth for a movement: the curves of the two points round the depth, read at
+// the movement, interpolated linearly in depth; above the first point the first curve, below the last the last.
+float UnitLoadTransferAt(const TzPoints& points, float depthIn, float movement);
+
+} // namespace engine

@@ -1,0 +1,38 @@
+#include "tz_units.h"
+
+namespace engine {
+
+void SetUnitLabels(TzUnitLabels& labels, bool si)
+{
+    if (si)
+        labels = {" M.", " M.", "KN.", "KPA"};
+    else
+        labels = {"IN.", "IN.", "TON", "PSI"};
+}
+
+float ListingDepth(float inches, bool si)
+{
+    return si ? inches * 0.0254f : inches / 12.0f;
+}
+
+float ListingMovement(float inches, bool si)
+{
+    return si ? inches * 0.0254f : inches;
+}
+
+float ListingForce(float pounds, bool si)
+{
+    return si ? pounds * 4.448f / 1000.0f : pounds / 2000.0f;
+}
+
+float ListingPressure(float psi, bool si)
+{
+    return si ? psi * 6.895f : psi;
+}
+
+float SettlementMovement(float inches, bool si)
+{
+    return si ? inches / 39.37f : inches;
+}
+
+} // namespace engine
