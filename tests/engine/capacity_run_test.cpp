@@ -287,4 +287,77 @@ TEST(CapacityRun, ShallowProfileGivesNoRowsAndSaysWhy)
     EXPECT_EQ(plot[0], "           1           2           0");
 }
 
+// Number of blank-separated words of a record.
+std::size_t Words(const std::string& record)
+{
+    std::istringstream in(record);
+    std::size_t count = 0;
+    for (std::string word; in >> word;)
+        ++count;
+    return count;
+}
+
+TEST(CapacityRun, DesignChartRunWritesItsBlockAndTables)
+{
+    // Diameters 3 to 4.5 ft by 0.5 (4 per length), lengths 30 to 20 ft by 2.5 (5), three settlements. Only the
+    // input length is plotted: 4 case blocks, then the chart block of 1 + 3 x (1 + 4 x (1 + 5)) = 76 records.
+    TestFolder folder;
+    std::vector<std::string> project = Fixture("capacity_layers.kq8d");
+    project[2] = "2 1 1 5 0 2 0 1 0 0 0";
+    project[3] = "3 4.5 0 0 0 0 3600000";
+    project[4] = "3 100 30 2 2.5";
+    project.insert(project.begin() + 5, {"20 2.5 0.5 3", "0.25 0.5 1 "});
+    ASSERT_EQ(RunProject(folder, project), 0);
+
+    const std::vector<std::string> report = Records(folder / "Pile.kq8o");
+    EXPECT_EQ(Count(report, "- CASE ANALYZED"), 20);
+    EXPECT_EQ(Count(report, "  VARIATION DIAMETER :     4"), 5);
+    EXPECT_EQ(Count(report, "  VARIATION LENGTH   :     5"), 4);
+    EXPECT_EQ(Count(report, "     DESIGN CHART CURVES"), 1);
+    EXPECT_EQ(Count(report, "     - SETTLEMENT,     0.500 IN"), 1);
+    EXPECT_EQ(Count(report, "   LENGTH          DIAMETER, FT"), 3);
+
+    const std::vector<std::string> plot = Records(folder / "Pile.kq8p");
+    const auto caseHeaders = std::count_if(plot.begin(), plot.end(), [](const std::string& r) {
+        return r.rfind("           4          ", 0) == 0;
+    });
+    EXPECT_EQ(caseHeaders, 4);
+    auto chart = std::find(plot.begin(), plot.end(), "           3           4           5");
+    ASSERT_NE(chart, plot.end());
+    ASSERT_GE(plot.end() - chart, 76);
+    std::size_t k = static_cast<std::size_t>(chart - plot.begin()) + 1;
+    for (int settlement = 0; settlement < 3; ++settlement) {
+        EXPECT_EQ(Words(plot[k++]), 1u) << "settlement " << settlement;
+        for (int diameter = 0; diameter < 4; ++diameter) {
+            EXPECT_EQ(Words(plot[k++]), 1u) << "diameter " << diameter;
+            for (int length = 0; length < 5; ++length)
+                EXPECT_EQ(Words(plot[k++]), 2u) << "length " << length;
+        }
+    }
+}
+
+TEST(CapacityRun, DesignChartTablesPageSevenDiametersAtATime)
+{
+    // Nine diameters, 3 to 7 ft: page 1 holds seven, page 2 two, so its rows hold the length and two loads.
+    TestFolder folder;
+    std::vector<std::string> project = Fixture("capacity_layers.kq8d");
+    project[2] = "2 1 1 5 0 2 0 1 0 0 0";
+    project[3] = "3 7 0 0 0 0 3600000";
+    project[4] = "3 100 30 2 2.5";
+    project[14] = "2 60 ";
+    project.insert(project.begin() + 5, {"25 5 0.5 1", "0.5 "});
+    ASSERT_EQ(RunProject(folder, project), 0);
+    const std::vector<std::string> report = Records(folder / "Pile.kq8o");
+    auto page = std::find(report.begin(), report.end(), "   LENGTH          DIAMETER, FT");
+    ASSERT_NE(page, report.end());
+    EXPECT_EQ(Words(page[1]), 1u + 7u);
+    page = std::find(page + 1, report.end(), "   LENGTH          DIAMETER, FT");
+    ASSERT_NE(page, report.end());
+    ASSERT_GE(report.end() - page, 5);
+    EXPECT_EQ(Words(page[1]), 1u + 2u);
+    EXPECT_EQ(page[2], "                   TOP LOAD, TONS");
+    EXPECT_EQ(Words(page[3]), 3u);
+    EXPECT_EQ(Words(page[4]), 3u);
+}
+
 } // namespace
