@@ -36,6 +36,7 @@ struct CaseState {
     float tipVolume = 0.0f;
     float tipQU = 0.0f;
     bool profileCutNoted = false; // the note on a profile deeper than the depth rows has been written
+    int32_t plotSets = 0;    // settlement sets per plot block, fixed by the run's first block
 };
 
 // The most efficient shaft so far (largest QU/VOLUME; a tie keeps the earlier case), internal units.

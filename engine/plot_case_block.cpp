@@ -44,7 +44,7 @@ void WriteRockSettlementTable(RunState& run)
 
 void WritePlotCaseBlock(RunState& run)
 {
-    const CaseState& c = run.cases;
+    CaseState& c = run.cases;
     const int32_t rows = run.results.count;
     WriteListDirected(run.files.plot, {c.NCASE, rows + 2, c.ID2});
     const float firstLength = rows > 0 ? run.results.rows[0].LENGTH : 0.0f;
@@ -52,8 +52,10 @@ void WritePlotCaseBlock(RunState& run)
                    "( '   0.0  0.0  0.0  0.0  0.0 0.0  0.0  ' / 1X E10.3 '   0.0   0.0  0.0 0.0  0.0  0.0 ' )",
                    {firstLength});
     WriteDepthRows(run);
-    const int sets = c.ID2 > 2 ? kBoundLines : 1;
-    for (int line = 0; line < sets; ++line)
+    // The reader takes the number of sets from the first block; later blocks keep to it.
+    if (c.plotSets == 0)
+        c.plotSets = c.ID2 > 2 ? kBoundLines : 1;
+    for (int line = 0; line < c.plotSets; ++line)
         WriteSettlementSet(run, line);
     if (c.ID2 < 2)
         WriteRockSettlementTable(run);

@@ -360,4 +360,37 @@ TEST(CapacityRun, DesignChartTablesPageSevenDiametersAtATime)
     EXPECT_EQ(Words(page[4]), 3u);
 }
 
+TEST(CapacityRun, EveryPlotBlockCarriesAsManySettlementSetsAsTheFirst)
+{
+    // Clay over strong rock from 25 ft; lengths 30, 25 and 20 ft: the first two tips lie in rock (one set), the
+    // third in clay (ID2 3), which keeps to the one set the reader takes from the first block.
+    TestFolder folder;
+    std::vector<std::string> project = Fixture("capacity_layers.kq8d");
+    project[2] = "2 1 1 5 0 2 1 0 0 0 0";
+    project[4] = "2 100 30 2 2.5";
+    project.resize(9);
+    project[5] = "2 25 ";
+    for (const char* line : {"7 60 ", "288000 576000 2 0.01 3 0 1000000 80 0 1 1 ",
+                             "288000 576000 2 0.01 3 0 1000000 80 0 1 1 "})
+        project.push_back(line);
+    project.insert(project.begin() + 5, "20 5");
+    ASSERT_EQ(RunProject(folder, project), 0);
+
+    const std::vector<std::string> plot = Records(folder / "Pile.kq8p");
+    std::vector<std::string> headers;
+    std::size_t k = 0;
+    while (k < plot.size()) {
+        headers.push_back(plot[k]);
+        std::istringstream header(plot[k]);
+        int ncase = 0;
+        int npts = 0;
+        ASSERT_TRUE(header >> ncase >> npts) << plot[k];
+        k += 1 + 2 + 2 * static_cast<std::size_t>(npts - 2) + 15;
+    }
+    EXPECT_EQ(k, plot.size());
+    ASSERT_EQ(headers.size(), 3u);
+    EXPECT_EQ(headers[0], "           3          32           0");
+    EXPECT_EQ(headers[2], "           3          22           3");
+}
+
 } // namespace
