@@ -10,8 +10,6 @@ namespace engine {
 
 namespace {
 
-constexpr float kPsiPerTsf = 2000.0f / 144.0f;
-
 // Weights of the rows of a base zone of n rows: rising to 0.6 at its middle, falling to 0.4 / n at its end.
 struct BaseZoneWeights {
     RowArray<float> weight{};
@@ -136,8 +134,6 @@ void ComputePredictedResults(RunState& run)
         WriteNoBaseZoneWarning(run);
         return;
     }
-    tz.rowLengthIn[0] = 12.0f * static_cast<float>(r0);
-    tz.rowUnitSidePsi[0] = rows.FSROW[std::clamp(r0, 0, kDepthRows - 1)] * kPsiPerTsf;
 
     const RunUnits units = UnitsOf(in);
     BaseZoneWeights zone;
@@ -170,8 +166,6 @@ void ComputePredictedResults(RunState& run)
         run.results.rows[k] = InRunUnits(units, row);
         run.results.count = k + 1;
         tz.resultRowCount = k + 1;
-        tz.rowLengthIn[k + 1] = 12.0f * static_cast<float>(r);
-        tz.rowUnitSidePsi[k + 1] = rows.FSROW[r] * kPsiPerTsf;
 
         c.IDTIP = tip;
         lr.ITLAY[tip] = run.layers.ITYPE[tip];

@@ -7,15 +7,14 @@
 
 namespace engine {
 
-// What the case loop hands to the t-z method for one case.
+// What the case loop hands to the t-z method for one case; the t-z method reads the unit side resistance of
+// the case's rows from run.rows.FSROW.
 struct TzHandOver {
     float tipDepth = 0.0f;           // ft
     float bellZone = 0.0f;           // HBELL + BSR, ft
     float ignoredTopIn = 0.0f;       // 12 x TOPLENG, in
     int32_t resultRowCount = 0;
     float tipBaseResistance = 0.0f;  // QB of the tip row, tons
-    RowArray<float> rowLengthIn{};   // 12 x row number
-    RowArray<float> rowUnitSidePsi{};// FSROW x 2000 / 144
 };
 
 inline constexpr int kBoundLines = 3;       // 1 trend, 2 upper bound, 3 lower bound

@@ -2,9 +2,13 @@
 
 #include "test_folder.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -100,3 +104,23 @@ inline std::vector<std::string> ReportOf(const std::vector<std::string>& project
     RunProject(folder, project);
     return Records(folder / "Pile.kq8o");
 }
+
+// The blank-separated words of a text.
+inline std::vector<std::string> Words(const std::string& text)
+{
+    std::istringstream in(text);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    return words;
+}
+
+// A number of a record; fails the test when the word is not one.
+inline float ParseReal(const std::string& word)
+{
+    float value = 0.0f;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    EXPECT_TRUE(error == std::errc() && end == word.data() + word.size()) << "not a number: " << word;
+    return value;
+}
+

@@ -2,27 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <charconv>
-#include <sstream>
-
 namespace {
-
-float ParseReal(const std::string& word)
-{
-    float value = 0.0f;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    EXPECT_TRUE(error == std::errc() && end == word.data() + word.size()) << "not a number: " << word;
-    return value;
-}
-
-std::vector<std::string> Words(const std::string& text)
-{
-    std::istringstream in(text);
-    std::vector<std::string> words;
-    for (std::string word; in >> word;)
-        words.push_back(word);
-    return words;
-}
 
 struct CurvePoint {
     float load;
