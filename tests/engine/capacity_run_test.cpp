@@ -393,4 +393,27 @@ TEST(CapacityRun, EveryPlotBlockCarriesAsManySettlementSetsAsTheFirst)
     EXPECT_EQ(headers[2], "           3          22           3");
 }
 
+TEST(CapacityRun, LrfdUpliftShowsTheWeightInBothBaseColumns)
+{
+    // LRFD uplift with side factor 0.55 on every layer: LRFD QS = 0.55 QS, the weight WT stands in the QB and the
+    // LRFD QB columns, and LRFD QU = LRFD QS + WT.
+    TestFolder folder;
+    std::vector<std::string> project = Fixture("capacity_layers.kq8d");
+    project[2] = "2 2 0.7 5 0 1 0 0 0 0 0";
+    for (std::string& line : project)
+        if (line.size() > 7 && line.compare(line.size() - 7, 7, " 0 1 1 ") == 0)
+            line.replace(line.size() - 7, 7, " 0 0.55 1 ");
+    ASSERT_EQ(RunProject(folder, project), 0);
+    const std::vector<std::string> report = Records(folder / "Pile.kq8o");
+    EXPECT_EQ(Count(report, "     LENGTH  VOLUME     QS      WT      QU     LRFD QS      WT   LRFD QU"), 1);
+    const auto tables = ResultTables(report);
+    ASSERT_EQ(tables.size(), 1u);
+    ASSERT_EQ(tables[0].size(), 4u);
+    for (const TableRow& r : tables[0]) {
+        EXPECT_NEAR(r[5], 0.55f * r[2], 0.011f);
+        EXPECT_FLOAT_EQ(r[6], r[3]);
+        EXPECT_NEAR(r[7], r[5] + r[6], 0.011f);
+    }
+}
+
 } // namespace
