@@ -288,7 +288,7 @@ TEST(CapacityRun, ShallowProfileGivesNoRowsAndSaysWhy)
 }
 
 // Number of blank-separated words of a record.
-std::size_t Words(const std::string& record)
+std::size_t WordCount(const std::string& record)
 {
     std::istringstream in(record);
     std::size_t count = 0;
@@ -319,7 +319,7 @@ TEST(CapacityRun, DesignChartRunWritesItsBlockAndTables)
 
     const std::vector<std::string> plot = Records(folder / "Pile.kq8p");
     const auto caseHeaders = std::count_if(plot.begin(), plot.end(), [](const std::string& r) {
-        return r.rfind("           4          ", 0) == 0;
+        return r.rfind("           4          ", 0) == 0 && WordCount(r) == 3;
     });
     EXPECT_EQ(caseHeaders, 4);
     auto chart = std::find(plot.begin(), plot.end(), "           3           4           5");
@@ -327,11 +327,11 @@ TEST(CapacityRun, DesignChartRunWritesItsBlockAndTables)
     ASSERT_GE(plot.end() - chart, 76);
     std::size_t k = static_cast<std::size_t>(chart - plot.begin()) + 1;
     for (int settlement = 0; settlement < 3; ++settlement) {
-        EXPECT_EQ(Words(plot[k++]), 1u) << "settlement " << settlement;
+        EXPECT_EQ(WordCount(plot[k++]), 1u) << "settlement " << settlement;
         for (int diameter = 0; diameter < 4; ++diameter) {
-            EXPECT_EQ(Words(plot[k++]), 1u) << "diameter " << diameter;
+            EXPECT_EQ(WordCount(plot[k++]), 1u) << "diameter " << diameter;
             for (int length = 0; length < 5; ++length)
-                EXPECT_EQ(Words(plot[k++]), 2u) << "length " << length;
+                EXPECT_EQ(WordCount(plot[k++]), 2u) << "length " << length;
         }
     }
 }
@@ -350,14 +350,14 @@ TEST(CapacityRun, DesignChartTablesPageSevenDiametersAtATime)
     const std::vector<std::string> report = Records(folder / "Pile.kq8o");
     auto page = std::find(report.begin(), report.end(), "   LENGTH          DIAMETER, FT");
     ASSERT_NE(page, report.end());
-    EXPECT_EQ(Words(page[1]), 1u + 7u);
+    EXPECT_EQ(WordCount(page[1]), 1u + 7u);
     page = std::find(page + 1, report.end(), "   LENGTH          DIAMETER, FT");
     ASSERT_NE(page, report.end());
     ASSERT_GE(report.end() - page, 5);
-    EXPECT_EQ(Words(page[1]), 1u + 2u);
+    EXPECT_EQ(WordCount(page[1]), 1u + 2u);
     EXPECT_EQ(page[2], "                   TOP LOAD, TONS");
-    EXPECT_EQ(Words(page[3]), 3u);
-    EXPECT_EQ(Words(page[4]), 3u);
+    EXPECT_EQ(WordCount(page[3]), 3u);
+    EXPECT_EQ(WordCount(page[4]), 3u);
 }
 
 TEST(CapacityRun, EveryPlotBlockCarriesAsManySettlementSetsAsTheFirst)

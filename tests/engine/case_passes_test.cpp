@@ -1,6 +1,7 @@
 #include "best_shaft.h"
 #include "case_geometry.h"
 #include "depth_pass.h"
+#include "depth_table.h"
 #include "predicted_results.h"
 
 #include <gtest/gtest.h>
@@ -128,8 +129,9 @@ TEST(PredictedResults, BaseZoneMeanAndTipData)
     const engine::TzHandOver& tz = run->tzHandOver;
     EXPECT_FLOAT_EQ(tz.tipDepth, 7.0f);
     EXPECT_EQ(tz.resultRowCount, 7);
-    EXPECT_FLOAT_EQ(tz.rowLengthIn[7], 84.0f);
-    EXPECT_NEAR(tz.rowUnitSidePsi[7], 0.25f * 2000.0f / 144.0f, 1e-4f);
+    const engine::DepthTable table = engine::BuildDepthTable(*run); // the rows as the t-z method reads them
+    EXPECT_EQ(table.lastRow, 7);
+    EXPECT_NEAR(table.psi[7], 0.25f * 2000.0f / 144.0f, 1e-4f);
     EXPECT_NEAR(tz.tipBaseResistance, 54.9499f, 1e-3f);
 }
 
