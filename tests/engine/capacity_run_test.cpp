@@ -416,4 +416,18 @@ TEST(CapacityRun, LrfdUpliftShowsTheWeightInBothBaseColumns)
     }
 }
 
+TEST(CapacityRun, DeepestLayerOfWeakShaleGetsTheLowStrengthNote)
+{
+    // The deepest layer is shale and no rock socket was met (strength 0, below 1000 psi): the note follows the
+    // last case. With clay at the bottom there is none.
+    const std::string heading = "ROCK WITH COMPRESSIVE STRENGTH LESS THAN 1000 PSI (6894 kPA)";
+    for (const char* bottom : {"3 40 ", "2 40 "}) {
+        TestFolder folder;
+        std::vector<std::string> project = Fixture("capacity_layers.kq8d");
+        project[14] = bottom;
+        ASSERT_EQ(RunProject(folder, project), 0) << bottom;
+        EXPECT_EQ(Count(Records(folder / "Pile.kq8o"), heading), bottom[0] == '3' ? 1 : 0) << bottom;
+    }
+}
+
 } // namespace
