@@ -1,5 +1,6 @@
 #include "data_edit.h"
 #include "exceptions.h"
+#include "message_box_closer.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -14,31 +15,6 @@
 #include <memory>
 
 namespace {
-
-// Closes every message box that opens while it lives, keeping their texts.
-class TMessageBoxCloser {
-public:
-    TMessageBoxCloser()
-    {
-        fTimer.setInterval(10);
-        QObject::connect(&fTimer, &QTimer::timeout, [this] { CloseActiveBox(); });
-        fTimer.start();
-    }
-    const QStringList& Texts() const { return fTexts; }
-
-private:
-    void CloseActiveBox()
-    {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        fTexts << box->text();
-        box->button(QMessageBox::Ok)->click();
-    }
-
-    QTimer fTimer;
-    QStringList fTexts;
-};
 
 // A window with two labelled entries, shown and active, the first one focused.
 struct TEntryWindow {
