@@ -93,8 +93,6 @@ std::string TProgramData::FileContent()
     TProjectTables& tables = fWindow.Tables();
     if (tables.D.RowCount() > tables.D.MaxRows)
         Refuse(Format("more than %d soil layers.", tables.D.MaxRows));
-    if (IChart > 0 && (NPOINTPD < 0 || NPOINTPD > kSettlementCount))
-        Refuse(Format("the number of settlements must be between 0 and %d.", kSettlementCount));
     if (PrintTZCurves == 1 && tables.TblTZDepth.RowCount() > tables.TblTZDepth.MaxRows)
         Refuse(Format("more than %d t-z curve depths.", tables.TblTZDepth.MaxRows));
 
@@ -138,6 +136,8 @@ std::string TProgramData::FileContent()
         out.EndLine(kNoTrailingBlank);
     }
     if (IChart > 0) {
+        if (NPOINTPD < 0 || NPOINTPD > kSettlementCount)
+            Refuse(Format("the number of settlements must be between 0 and %d.", kSettlementCount));
         for (long double value : {PDMIN, PDINCR, DIAMINCR})
             out.Float(value);
         out.Integer(NPOINTPD);
