@@ -4,6 +4,7 @@
 #include "record_format.h"
 #include "run_status.h"
 #include "run_timestamp.h"
+#include "tz_data_listing.h"
 
 #include <filesystem>
 
@@ -234,6 +235,7 @@ void RunEngine(RunState& run)
     if (ready)
         RunStep(run, [&] { RunAxialAnalysis(run); });
     int32_t status = run.status;
+    RunStep(run, [&] { WriteTzDataListing(run); });
     RunStep(run, [&] { AppendScratchFiles(run); });
     RunStep(run, [&] { CloseRunFiles(run); });
     // A status set by the analysis stands over a later failure to finish the files.

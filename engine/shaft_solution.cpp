@@ -1,7 +1,7 @@
 #include "shaft_solution.h"
 
-#include "record_format.h"
 #include "tz_points.h"
+#include "tz_state.h"
 
 #include <cmath>
 
@@ -10,8 +10,6 @@ namespace {
 
 constexpr int kMaxIterations = 100;
 constexpr float kSettledChange = 0.00001f;
-constexpr const char* kNodeRecord = "( 3X F7.2 9X 10X E10.3 20X E10.3 )";
-constexpr const char* kSegmentRecord = "( 3X F7.2 F9.2 E10.3 10X 2E10.3 10X E10.3 )";
 
 } // namespace
 
@@ -23,7 +21,8 @@ float AxialStiffnessAt(const ShaftModel& shaft, float depthIn)
                                      (shaft.length - shaft.bellTop);
 }
 
-ShaftHead SolveShaft(const ShaftModel& shaft, float tipLoad, float tipMovement, RecordSink* listing)
+ShaftHead SolveShaft(const ShaftModel& shaft, float tipLoad, float tipMovement,
+                     std::vector<SegmentRecord>* listing)
 {
     const float s = shaft.segment;
     float P = tipLoad;
@@ -52,14 +51,10 @@ ShaftHead SolveShaft(const ShaftModel& shaft, float tipLoad, float tipMovement, 
         }
         P = Pt;
         w = wtop;
-        if (listing) {
-            WriteFormatted(*listing, kNodeRecord, {bottom, Pb, wb});
-            WriteFormatted(*listing, kSegmentRecord, {y, f, S, Pm, c, wmNext});
-        }
-        head = {Pt, wtop, y, Pm, wmNext};
+        if (listing)
+            listing->push_back({bottom, Pb, wb, y, f, S, Pm, c, wmNext});
+        head = {shaft.length - static_cast<float>(m - 1) * s, Pt, wtop, y, Pm, wmNext};
     }
-    if (listing)
-        WriteFormatted(*listing, kNodeRecord, {shaft.length - static_cast<float>(shaft.segments) * s, P, w});
     return head;
 }
 

@@ -2,10 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace engine {
 
-class RecordSink;
+struct SegmentRecord;
 struct TzPoints;
 
 // The shaft of one case as the load-transfer solution sees it: inches, pounds, psi.
@@ -26,6 +27,7 @@ float AxialStiffnessAt(const ShaftModel& shaft, float depthIn);
 
 // What the solution leaves at the head: the head node, and the middle of the head segment.
 struct ShaftHead {
+    float depth = 0.0f;
     float load = 0.0f;
     float movement = 0.0f;
     float middleDepth = 0.0f;
@@ -35,8 +37,9 @@ struct ShaftHead {
 
 // Works up the shaft from the tip (load, movement) one segment at a time, balancing the side load transfer
 // against the elastic shortening; a segment is settled when its middle movement changes by 0.00001 in or less,
-// or after 100 iterations. With a listing, every settled segment and the head are written to it.
-ShaftHead SolveShaft(const ShaftModel& shaft, float tipLoad, float tipMovement, RecordSink* listing);
+// or after 100 iterations. With a listing, every settled segment is appended to it.
+ShaftHead SolveShaft(const ShaftModel& shaft, float tipLoad, float tipMovement,
+                     std::vector<SegmentRecord>* listing);
 
 inline constexpr int kTipMovementSteps = 15;
 

@@ -7,6 +7,7 @@
 #include "run_state.h"
 #include "scoped_file.h"
 #include "tz_case.h"
+#include "tz_data_listing.h"
 #include "tz_listing.h"
 #include "tz_units.h"
 
@@ -74,9 +75,9 @@ void WriteTzCurves(RunState& run, const TzCase& tzCase, int32_t boundLine)
     const bool si = run.input.IsSI();
     const TzUnitLabels& labels = run.tz.labels;
     std::span<const TzPoint> points = tzCase.points.View();
-    WriteFormatted(run.files.tzData,
+    WriteFormatted(run.tz.listing.head,
                    "( 5X 'NOTE: TZ CURVE DATA ARE AVAILABLE FOR SAND ' 'AND CLAY LAYERS ONLY.' / / )");
-    WriteTzTable(run.files.tzData, points, labels, si, TzDepthUnit::Inches);
+    WriteTzTable(run.tz.listing.head, points, labels, si, TzDepthUnit::Inches);
     if (!IsFirstCase(run))
         return;
     WriteTzTable(run.files.tzReport, points, labels, si, TzDepthUnit::Feet);
@@ -94,14 +95,14 @@ void WriteQwCurve(RunState& run, const TzCase& tzCase, int32_t boundLine)
     const char* heading = "( / 8X 'TIP   LOAD' 8X 'TIP MOVEMENT' / 12X A3 15X A3 / )";
     if (firstLength) {
         WriteFormatted(run.files.qwList, heading, {labels.force, labels.movement});
-        WriteFormatted(run.files.tzData, heading, {labels.force, labels.movement});
+        WriteFormatted(run.tz.listing.head, heading, {labels.force, labels.movement});
     }
     for (const CurvePoint& point : tzCase.qw) {
         const float load = ListingForce(point.value, si);
         const float movement = ListingMovement(point.movement, si);
         if (firstLength)
             WriteFormatted(run.files.qwList, "( E18.4 E19.4 )", {load, movement});
-        WriteFormatted(run.files.tzData, "( E18.4 E19.4 )", {load, movement});
+        WriteFormatted(run.tz.listing.head, "( E18.4 E19.4 )", {load, movement});
     }
     if (!firstLength || boundLine != 1)
         return;
@@ -115,40 +116,29 @@ void WriteQwCurve(RunState& run, const TzCase& tzCase, int32_t boundLine)
     diam.Close();
 }
 
-void WriteStepHeading(RunState& run, float tipMovement, float tipLoad)
-{
-    const TzUnitLabels& labels = run.tz.labels;
-    RecordFile& tzData = run.files.tzData;
-    WriteFormatted(tzData, "( '1' )");
-    WriteFormatted(tzData, "( / / / 8X 'ASSUMED TIP MOVEMENT' 8X 'TIP   LOAD' )");
-    WriteFormatted(tzData, "( 17X A3 20X A3 )", {labels.movement, labels.force});
-    WriteFormatted(tzData, "( E23.4 E23.4 )", {tipMovement, tipLoad});
-    WriteFormatted(tzData, "( / / / 5X 'DEPTH   LOAD' 5X 'LOAD' 6X 'TOTAL' 6X 'AVG' 5X 'COMP' 7X "
-                           "'TOTAL     AVG' / 11X 'TRANSFER   INCR' 6X 'LOAD' 7X 'LOAD' 4X "
-                           "'OF INCR    MVMNT     MVMNT' )");
-    WriteFormatted(tzData, "( 6X A3 3X A3 8X A3 7X A3 8X A3 5X A3 8X A3 7X A3 )",
-                   {labels.length, labels.pressure, labels.force, labels.force, labels.force, labels.movement,
-                    labels.movement, labels.movement});
-}
-
 SolvedSteps SolveLoadSteps(RunState& run, const TzCase& tzCase)
 {
+    TzDataListing& listing = run.tz.listing;
     SolvedSteps steps;
     const std::array<float, kTipMovementSteps> tipMovements = TipMovements(tzCase.diameter);
     for (int k = 0; k < kTipMovementSteps; ++k) {
         const float wt = tipMovements[static_cast<std::size_t>(k)];
         const float Qt = TipLoadAt(tzCase.qw, wt);
-        WriteStepHeading(run, wt, Qt);
-        const ShaftHead head = SolveShaft(tzCase.shaft, Qt, wt, &run.files.tzData);
+        const std::size_t first = listing.segments.size();
+        const ShaftHead head = SolveShaft(tzCase.shaft, Qt, wt, &listing.segments);
+        listing.steps.push_back({wt, Qt, first, listing.segments.size() - first, head.depth, head.load, head.movement});
         steps[static_cast<std::size_t>(k)] = {wt, Qt, head.load, head.movement};
     }
-    WriteFormatted(run.files.tzData, "( '1' )");
     return steps;
 }
 
-void ComputeBoundLine(RunState& run, int32_t boundLine)
+} // namespace
+
+void ComputeTzLoadSettlement(RunState& run)
 {
+    const int32_t boundLine = run.cases.ID2;
     const bool si = run.input.IsSI();
+    BeginTzDataListing(run.tz.listing);
     SetUnitLabels(run.tz.labels, si);
     TzCase tzCase;
     SetUpTzCase(run, tzCase);
@@ -172,15 +162,6 @@ void ComputeBoundLine(RunState& run, int32_t boundLine)
 
     if (run.input.IChart > 0 && boundLine == 1)
         ComputeDefinedSettlementLoads(run, tzCase, steps);
-}
-
-} // namespace
-
-void ComputeTzLoadSettlement(RunState& run)
-{
-    ScopedOpen tzData(run.files.tzData, kTzDataFile);
-    ComputeBoundLine(run, run.cases.ID2);
-    tzData.Close();
 }
 
 } // namespace engine

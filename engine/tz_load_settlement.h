@@ -22,7 +22,8 @@ using SolvedSteps = std::array<SolvedStep, kTipMovementSteps>;
 // writes the bound line's table to the report; for the first length the q-w curve to the q-w listing and, on
 // the trend line, the q-w plot scratch file and "TZDIAM.DAT"; for the first case the t-z curves to the t-z
 // report and, on the trend line, the t-z block to the t-z plot scratch file; its working listing to
-// "TZDATA.DAT". In design-chart runs the trend line goes on with the loads at the design-chart settlements.
+// run.tz.listing, which the driver writes to "TZDATA.DAT" at the end of the run. In design-chart runs the trend
+// line goes on with the loads at the design-chart settlements.
 // Returns at once, without a table for its bound line, when the status becomes positive (2 or 4).
 void ComputeTzLoadSettlement(RunState& run);
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "record_sink.h"
+
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -13,10 +16,51 @@ struct TzUnitLabels {
     std::string pressure;  // unit load transfer
 };
 
+// Records kept in memory.
+class RecordList : public RecordSink {
+public:
+    void WriteRecord(std::string_view record) override { records.emplace_back(record); }
+    std::vector<std::string> records;
+};
+
+// One settled segment of the load-transfer solution: its bottom node and its middle (in, lb, psi).
+struct SegmentRecord {
+    float bottomDepth = 0.0f;
+    float bottomLoad = 0.0f;
+    float bottomMovement = 0.0f;
+    float middleDepth = 0.0f;
+    float unitTransfer = 0.0f;
+    float sideLoad = 0.0f;
+    float middleLoad = 0.0f;
+    float compression = 0.0f;
+    float middleMovement = 0.0f;
+};
+
+// One tip-movement step of the solution: its tip, its segments (a range of TzDataListing::segments) and the head.
+struct StepRecord {
+    float tipMovement = 0.0f;
+    float tipLoad = 0.0f;
+    std::size_t firstSegment = 0;
+    std::size_t segmentCount = 0;
+    float headDepth = 0.0f;
+    float headLoad = 0.0f;
+    float headMovement = 0.0f;
+};
+
+// The working listing "TZDATA.DAT" of the last t-z call of the run. Every call replaces it, so only the last
+// call's listing is written, once, at the end of the run.
+struct TzDataListing {
+    bool begun = false;        // a t-z call of this run has begun a listing
+    RecordList head;           // the curves before the steps
+    std::vector<StepRecord> steps;
+    std::vector<SegmentRecord> segments;
+};
+
 // State of the t-z method kept between its calls within a run.
 struct TzState {
     TzUnitLabels labels;
     int32_t qwBlocksWritten = 0; // q-w curves in the q-w plot scratch file ("TZDIAM.DAT" holds this count)
+    TzDataListing listing;
 };
 
 } // namespace engine

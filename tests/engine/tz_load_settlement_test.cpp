@@ -1,3 +1,5 @@
+#include "engine_run_support.h"
+#include "tz_data_listing.h"
 #include "tz_load_settlement.h"
 #include "tz_run.h"
 #include "tz_stage.h"
@@ -59,9 +61,38 @@ TEST(TzLoadSettlement, TopLoadAndMovementAgreeWithAHandComputation)
     EXPECT_EQ(report[4], "        TOP  LOAD     TOP MOVEMENT       TIP LOAD      TIP  MOVEMENT");
     EXPECT_EQ(report[5], "           TON             IN.              TON            IN.");
     EXPECT_EQ(report[17], "       0.1478E+02      0.5013E+00      0.9533E+01      0.5000E+00");
-    // The working files are closed again.
-    EXPECT_FALSE(run->files.tzData.IsOpen());
     EXPECT_FALSE(run->files.tzDiam.IsOpen());
+
+    // The working listing of step 12: its tip, then per segment the bottom node and the middle (depth, unit
+    // transfer, side load, load at the middle, compression, last middle movement), then the head.
+    engine::WriteTzDataListing(*run);
+    const std::vector<std::string> listing = TzRun::Records(engine::kTzDataFile);
+    const std::vector<std::string> step12 = {
+        "1",
+        "",
+        "",
+        "",
+        "        ASSUMED TIP MOVEMENT        TIP   LOAD",
+        "                 IN.                    TON",
+        "             0.5000E+00             0.1907E+05",
+        "",
+        "",
+        "",
+        "     DEPTH   LOAD     LOAD      TOTAL      AVG     COMP       TOTAL     AVG",
+        "           TRANSFER   INCR      LOAD       LOAD    OF INCR    MVMNT     MVMNT",
+        "      IN.   PSI        TON       TON        TON     IN.        IN.       IN.",
+        "     24.00                    0.191E+05                     0.500E+00",
+        "     18.00    11.60 0.525E+04           0.217E+05 0.575E-03           0.500E+00",
+        "     12.00                    0.243E+05                     0.501E+00",
+        "      6.00    11.60 0.525E+04           0.269E+05 0.715E-03           0.501E+00",
+        "      0.00                    0.296E+05                     0.501E+00",
+    };
+    const std::size_t at = FindRecords(listing, {step12[4], step12[5], step12[6]});
+    ASSERT_LT(at, listing.size());
+    EXPECT_EQ(std::vector<std::string>(listing.begin() + static_cast<std::ptrdiff_t>(at) - 4,
+                                       listing.begin() + static_cast<std::ptrdiff_t>(at) + 14),
+              step12);
+    EXPECT_EQ(listing.back(), "1");
 }
 
 struct ProfileCase {
@@ -165,7 +196,6 @@ TEST_P(TipDepthCheck, Status4OnlyForATipBelowADeepestLayerThatIsNotSand)
     run.SetCase(1.0f, c.tipFt, 10.0f);
     engine::RunTzLoadSettlement(*run);
     EXPECT_EQ(run->status, c.status);
-    EXPECT_FALSE(run->files.tzData.IsOpen());
     const std::vector<std::string> report = TzRun::Records(run->files.report);
     const std::vector<std::string> notes = TzRun::Records(run->files.notes);
     if (c.status == 4) {
