@@ -84,6 +84,7 @@ void WriteTzCurves(RunState& run, const TzCase& tzCase, int32_t boundLine)
     if (boundLine == 1) {
         WriteListDirected(run.files.tzPlot, {tzCase.points.count});
         WriteTzPlotCurves(run.files.tzPlot, points, si, "( 2I5 F10.2 )");
+        run.tz.tzBlockWritten = true;
     }
 }
 
@@ -104,7 +105,9 @@ void WriteQwCurve(RunState& run, const TzCase& tzCase, int32_t boundLine)
             WriteFormatted(run.files.qwList, "( E18.4 E19.4 )", {load, movement});
         WriteFormatted(run.tz.listing.head, "( E18.4 E19.4 )", {load, movement});
     }
-    if (!firstLength || boundLine != 1)
+    // The q-w blocks follow the first case's t-z block in the plot data file: without it (a first case tipped in
+    // rock) there is none.
+    if (!firstLength || boundLine != 1 || !run.tz.tzBlockWritten)
         return;
     WriteFormatted(run.files.qwPlot, "( I5 F10.2 I5 )",
                    {run.cases.IDIAM, ListingDepth(tzCase.diameter, si), kCurvePoints});

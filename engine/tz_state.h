@@ -59,6 +59,7 @@ struct TzDataListing {
 // State of the t-z method kept between its calls within a run.
 struct TzState {
     TzUnitLabels labels;
+    bool tzBlockWritten = false; // the first case's t-z block is in the t-z plot scratch file
     int32_t qwBlocksWritten = 0; // q-w curves in the q-w plot scratch file ("TZDIAM.DAT" holds this count)
     TzDataListing listing;
 };

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -153,6 +154,21 @@ TEST(TzOutputs, AnSIRunListsMetresKilonewtonsAndKilopascals)
     EXPECT_EQ(tz[16], "            1         10      0.3048E+00");
     EXPECT_EQ(TzRun::Records(si->files.tzPlot)[1], "    1   10      0.30");
     EXPECT_EQ(TzRun::Records(si->files.qwPlot)[0], "    1      0.91   10");
+}
+
+TEST(TzOutputs, NoQwBlockWithoutTheFirstCasesTzBlock)
+{
+    // The first case of the run had its tip in rock: a later diameter tipped in soil lists its q-w curve but
+    // writes no plot block, so the plot data file holds no q-w count or curves without the t-z block.
+    TzRun run;
+    SetUpSandOverClay(run);
+    run->cases.IDIAM = 2;
+    engine::RunTzLoadSettlement(*run);
+    ASSERT_EQ(run->status, 0);
+    EXPECT_TRUE(TzRun::Records(run->files.tzPlot).empty());
+    EXPECT_TRUE(TzRun::Records(run->files.qwPlot).empty());
+    EXPECT_FALSE(std::filesystem::exists(engine::kTzDiamFile));
+    EXPECT_FALSE(TzRun::Records(run->files.qwList).empty());
 }
 
 } // namespace
