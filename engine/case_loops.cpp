@@ -3,6 +3,7 @@
 #include "best_shaft.h"
 #include "case_geometry.h"
 #include "case_report.h"
+#include "case_sequence.h"
 #include "computation_warnings.h"
 #include "depth_pass.h"
 #include "design_charts.h"
@@ -11,56 +12,34 @@
 #include "predicted_results.h"
 #include "report_table.h"
 
-#include <algorithm>
-
 namespace engine {
 
 namespace {
 
-constexpr int32_t kMaxLengths = kChartLengths;
-constexpr int32_t kMaxChartDiameters = kChartDiameters;
-constexpr float kLoopTolerance = 0.02f;
-
-bool VariesLength(const InputState& in)
+CasePosition PositionOf(const RunState& run)
 {
-    return in.IPENT > 0 || in.IChart > 0;
+    return {run.cases.DIAM, run.input.DGH, run.cases.ICASE, run.cases.IDIAM};
 }
 
-// The diameter after `diam`, when the diameter loop goes on to one.
-bool NextDiameter(const InputState& in, float step, float diam, float& next)
+void MoveTo(RunState& run, const CasePosition& position)
 {
-    if (!(in.DIALIM > diam))
-        return false;
-    next = diam + step;
-    return in.DIALIM + kLoopTolerance > next;
-}
-
-float DiameterStep(const InputState& in)
-{
-    return in.IChart > 0 ? in.DIAMINCR : 0.5f;
+    CaseState& c = run.cases;
+    c.DIAM = position.DIAM;
+    c.DRATIO = position.DIAM / run.input.DSTART;
+    c.ICASE = position.ICASE;
+    c.IDIAM = position.IDIAM;
+    run.input.DGH = position.DGH;
 }
 
 void StartLoops(RunState& run)
 {
     CaseState& c = run.cases;
-    const InputState& in = run.input;
-    c.DGH0 = in.DGH;
-    c.diameterStep = DiameterStep(in);
-    c.NCASE = CountPlotCases(run);
-    c.DIAM = in.DSTART;
-    c.DRATIO = 1.0f;
-    c.ICASE = 1;
-    c.IDIAM = 1;
+    c.DGH0 = run.input.DGH;
+    c.NCASE = CountCases(run.input, c.DGH0).plotted;
+    MoveTo(run, FirstCase(run.input, c.DGH0));
     c.caseNumber = 0;
     c.FOUND = false;
     run.best = BestShaft{};
-}
-
-bool BeyondLimits(const RunState& run)
-{
-    const InputState& in = run.input;
-    return (VariesLength(in) && run.cases.ICASE > kMaxLengths) ||
-           (in.IChart > 0 && run.cases.IDIAM > kMaxChartDiameters);
 }
 
 void WriteCaseHead(RunState& run)
@@ -87,39 +66,6 @@ void WriteFormedRows(RunState& run)
     }
 }
 
-bool IsPlotted(const RunState& run)
-{
-    const InputState& in = run.input;
-    return in.IPENT > 0 || in.IChart <= 0 || in.DGH == run.cases.DGH0;
-}
-
-// Steps to the next case; false when the loops end.
-bool StepToNextCase(RunState& run)
-{
-    CaseState& c = run.cases;
-    InputState& in = run.input;
-    float next = 0.0f;
-    const bool anotherDiameter = NextDiameter(in, c.diameterStep, c.DIAM, next);
-    if (in.DIALIM > c.DIAM) {
-        c.DIAM = next;
-        c.DRATIO = c.DIAM / in.DSTART;
-    }
-    if (anotherDiameter) {
-        c.IDIAM += 1;
-        return true;
-    }
-    if (!VariesLength(in))
-        return false;
-    c.IDIAM = 1;
-    c.DIAM = in.DSTART;
-    c.DRATIO = 1.0f;
-    in.DGH -= in.PDINCR;
-    if (!(in.DGH > in.PDMIN - kLoopTolerance))
-        return false;
-    c.ICASE += 1;
-    return true;
-}
-
 // One case; false when the run ends with it.
 bool RunCase(RunState& run)
 {
@@ -139,6 +85,7 @@ bool RunCase(RunState& run)
         return false;
     }
 
+    c.settlementSource = SettlementSource::None;
     if (run.results.count > 0) {
         RunLoadSettlementStage(run);
         if (run.status > 0)
@@ -147,12 +94,12 @@ bool RunCase(RunState& run)
     } else {
         run.settlement.boundLines[0] = {};
     }
-    float next = 0.0f;
-    if (!NextDiameter(in, c.diameterStep, c.DIAM, next))
+    if (in.IChart > 0)
+        KeepChartCase(run);
+    if (!AnotherDiameter(in, PositionOf(run)))
         WriteBestShaft(run);
 
-    c.NCASE = CountPlotCases(run);
-    if (IsPlotted(run))
+    if (IsPlottedCase(in, c.DGH0, PositionOf(run)))
         WritePlotCaseBlock(run);
     if (in.METHOD == 2 && in.DGH > c.tipLength)
         WriteMissingDepthNote(run);
@@ -164,52 +111,33 @@ void FinishLoops(RunState& run)
     const InputState& in = run.input;
     if (run.layers.ITYPE[in.NLAYER] == kShale && run.rock.lastSocketStrengthPsi < 1000.0f)
         WriteLowStrengthRockNote(run);
-    if (in.IChart > 0)
-        WriteDesignCharts(run, CountDiameters(run), std::min(run.cases.ICASE, kMaxLengths));
+    if (in.IChart > 0) {
+        const CaseCounts counts = CountCases(in, run.cases.DGH0);
+        WriteDesignCharts(run, counts.diametersPerLength, counts.lengths);
+    }
 }
 
 } // namespace
 
-int32_t CountDiameters(const RunState& run)
-{
-    const InputState& in = run.input;
-    const float step = DiameterStep(in);
-    int32_t count = 1;
-    float diam = in.DSTART;
-    float next = 0.0f;
-    while (NextDiameter(in, step, diam, next) && !(in.IChart > 0 && count >= kMaxChartDiameters)) {
-        diam = next;
-        ++count;
-    }
-    return count;
-}
-
-int32_t CountPlotCases(const RunState& run)
-{
-    const InputState& in = run.input;
-    if (in.IPENT <= 0)
-        return CountDiameters(run);
-    int32_t count = 1;
-    float length = run.cases.DGH0;
-    while (count < kMaxLengths) {
-        length -= in.PDINCR;
-        if (!(length > in.PDMIN - kLoopTolerance))
-            break;
-        ++count;
-    }
-    return count;
-}
-
 void RunCaseLoops(RunState& run)
 {
     StartLoops(run);
-    while (!BeyondLimits(run)) {
-        if (!RunCase(run))
-            return;
-        if (!StepToNextCase(run))
+    bool completed = true;
+    CasePosition position = PositionOf(run);
+    while (!BeyondLimits(run.input, position)) {
+        MoveTo(run, position);
+        if (!RunCase(run)) {
+            completed = false;
+            break;
+        }
+        if (!StepToNextCase(run.input, position))
             break;
     }
-    FinishLoops(run);
+    SettlePlotCaseCount(run);
+    if (completed)
+        FinishLoops(run);
+    else if (run.input.IChart > 0)
+        WriteEmptyChartBlock(run);
 }
 
 } // namespace engine

@@ -8,14 +8,7 @@ namespace engine {
 // length) in turn gets its geometry, capacity against depth, report blocks, load-settlement stage, the
 // most-efficient-shaft update and its plot block; after the last case the low-strength shale note and the design
 // charts. Ends early with status 7 when a design-load run's profile ends before the load is carried, or with the
-// status a load-settlement method sets.
+// status a load-settlement method sets; the plot data file's counts then tell what was written.
 void RunCaseLoops(RunState& run);
-
-// Number of case blocks of the plot data file: the lengths of a length-variation run (at most 100), otherwise
-// the stem diameters (at most 20 in design-chart runs).
-int32_t CountPlotCases(const RunState& run);
-
-// Number of stem diameters per length, counted with the loops' own arithmetic.
-int32_t CountDiameters(const RunState& run);
 
 } // namespace engine

@@ -4,6 +4,10 @@
 
 namespace engine {
 
+// What filled the current case's load-settlement tables: nothing (a case without result rows), the t-z method
+// (three bound lines) or a rock method (the first bound line).
+enum class SettlementSource { None, TzMethod, RockMethod };
+
 // Quantities of the case loops: the current case's geometry and the counters carried from case to case.
 // Internal units: ft, sq ft, cu yd, tons.
 struct CaseState {
@@ -18,7 +22,6 @@ struct CaseState {
     float DRATIO = 1.0f;     // DIAM / DSTART
     float BSR = 0.0f;        // bottom exclusion rounded to whole feet
     float DGH0 = 0.0f;       // input shaft length at the start of the case loops
-    float diameterStep = 0.5f; // DIAMINCR in design-chart runs, else 0.5 ft
 
     int32_t ICASE = 1;       // length counter
     int32_t IDIAM = 1;       // diameter counter within one length
@@ -36,7 +39,7 @@ struct CaseState {
     float tipVolume = 0.0f;
     float tipQU = 0.0f;
     bool profileCutNoted = false; // the note on a profile deeper than the depth rows has been written
-    int32_t plotSets = 0;    // settlement sets per plot block, fixed by the run's first block
+    SettlementSource settlementSource = SettlementSource::None;
 };
 
 // The most efficient shaft so far (largest QU/VOLUME; a tie keeps the earlier case), internal units.

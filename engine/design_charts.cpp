@@ -2,6 +2,7 @@
 
 #include "list_directed.h"
 #include "record_format.h"
+#include "unit_factors.h"
 
 #include <algorithm>
 #include <vector>
@@ -79,12 +80,60 @@ void WriteReportTables(RunState& run, int32_t diameters, int32_t lengths)
     }
 }
 
+// Names the shafts whose chart loads are zero because nothing computed them.
+void WriteShaftsWithoutLoads(RunState& run)
+{
+    const std::vector<ShaftWithoutChartLoads>& shafts = run.charts.withoutLoads;
+    if (shafts.empty())
+        return;
+    const bool si = run.input.IsSI();
+    const float length = si ? kFeetPerMetre : 1.0f;
+    for (RecordFile* file : {&run.files.report, &run.files.notes}) {
+        WriteFormatted(*file, si ? "( / / 5X 'NOTE: THE LOADS AT THE DEFINED SETTLEMENTS ARE NOT COMPUTED FOR THESE' /"
+                                   " 11X 'SHAFTS; THE DESIGN CHARTS SHOW THEIR TOP LOADS AS ZERO.' / /"
+                                   " 11X '  DIAMETER    LENGTH' / 11X '       (M)       (M)' )"
+                                 : "( / / 5X 'NOTE: THE LOADS AT THE DEFINED SETTLEMENTS ARE NOT COMPUTED FOR THESE' /"
+                                   " 11X 'SHAFTS; THE DESIGN CHARTS SHOW THEIR TOP LOADS AS ZERO.' / /"
+                                   " 11X '  DIAMETER    LENGTH' / 11X '      (FT)      (FT)' )");
+        for (const ShaftWithoutChartLoads& shaft : shafts)
+            WriteFormatted(*file, "( 11X F10.2 F10.2 3X A )",
+                           {shaft.diameter / length, shaft.length / length,
+                            shaft.rockTip ? "TIP IN ROCK" : "NO RESULT ROWS"});
+        file->Flush();
+    }
+}
+
 } // namespace
 
 void WriteDesignCharts(RunState& run, int32_t diameters, int32_t lengths)
 {
     WritePlotBlock(run, diameters, lengths);
     WriteReportTables(run, diameters, lengths);
+    WriteShaftsWithoutLoads(run);
+}
+
+void KeepChartCase(RunState& run)
+{
+    const CaseState& c = run.cases;
+    DesignCharts& charts = run.charts;
+    const auto diameter = static_cast<std::size_t>(c.IDIAM - 1);
+    const auto length = static_cast<std::size_t>(c.ICASE - 1);
+    charts.diameterIn.at(diameter) = 12.0f * c.DIAM;
+    if (c.settlementSource == SettlementSource::TzMethod)
+        return;
+    const bool rows = run.results.count > 0;
+    // The length counter's length is the tip row's; a case without rows leaves one found by another diameter.
+    if (rows)
+        charts.lengthIn.at(length) = 12.0f * c.tipLength;
+    else if (charts.lengthIn.at(length) == 0.0f)
+        charts.lengthIn.at(length) = 12.0f * run.input.DGH;
+    charts.withoutLoads.push_back(
+        {c.DIAM, charts.lengthIn.at(length) / 12.0f, c.settlementSource == SettlementSource::RockMethod});
+}
+
+void WriteEmptyChartBlock(RunState& run)
+{
+    WriteListDirected(run.files.plot, {0, 0, 0});
 }
 
 } // namespace engine

@@ -31,10 +31,13 @@ void RunLoadSettlementStage(RunState& run)
     if (soil)
         RunAdditionalTzCurves(run);
     WriteFormatted(run.files.report, "( / / / 5X 'AXIAL LOAD VS SETTLEMENT CURVES' / 5X '-------------------------------' )");
-    if (soil)
+    if (soil) {
+        run.cases.settlementSource = SettlementSource::TzMethod;
         RunTzLoadSettlement(run);
-    else if (IsRockType(type))
+    } else if (IsRockType(type)) {
+        run.cases.settlementSource = SettlementSource::RockMethod;
         ComputeRockSettlement(run);
+    }
 }
 
 } // namespace engine

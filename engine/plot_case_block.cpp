@@ -44,21 +44,36 @@ void WriteRockSettlementTable(RunState& run)
 
 void WritePlotCaseBlock(RunState& run)
 {
-    CaseState& c = run.cases;
+    const CaseState& c = run.cases;
     const int32_t rows = run.results.count;
+    run.plotFile.headerOffsets.push_back(run.files.plot.Offset());
     WriteListDirected(run.files.plot, {c.NCASE, rows + 2, c.ID2});
     const float firstLength = rows > 0 ? run.results.rows[0].LENGTH : 0.0f;
     WriteFormatted(run.files.plot,
                    "( '   0.0  0.0  0.0  0.0  0.0 0.0  0.0  ' / 1X E10.3 '   0.0   0.0  0.0 0.0  0.0  0.0 ' )",
                    {firstLength});
     WriteDepthRows(run);
-    // The reader takes the number of sets from the first block; later blocks keep to it.
-    if (c.plotSets == 0)
-        c.plotSets = c.ID2 > 2 ? kBoundLines : 1;
-    for (int line = 0; line < c.plotSets; ++line)
-        WriteSettlementSet(run, line);
-    if (c.ID2 < 2)
+    const int sets = c.ID2 > 2 ? kBoundLines : 1;
+    const bool boundLines = c.settlementSource == SettlementSource::TzMethod;
+    for (int set = 0; set < sets; ++set)
+        WriteSettlementSet(run, boundLines ? set : 0);
+    if (c.settlementSource == SettlementSource::RockMethod)
         WriteRockSettlementTable(run);
+}
+
+void SettlePlotCaseCount(RunState& run)
+{
+    const std::vector<int64_t>& headers = run.plotFile.headerOffsets;
+    const auto written = static_cast<int32_t>(headers.size());
+    if (written == 0) {
+        WriteListDirected(run.files.plot, {0, 0, 0});
+        return;
+    }
+    if (written == run.cases.NCASE)
+        return;
+    const std::string count = ListDirectedRecord(std::vector<FormatValue>{written});
+    for (int64_t offset : headers)
+        run.files.plot.Overwrite(offset, count);
 }
 
 } // namespace engine

@@ -39,6 +39,20 @@ void RecordFile::Flush()
         throw RunFileError("cannot write \"" + path_ + "\": " + SystemError());
 }
 
+int64_t RecordFile::Offset() const
+{
+    return file_ ? static_cast<int64_t>(std::ftell(file_)) : 0;
+}
+
+void RecordFile::Overwrite(int64_t offset, std::string_view text)
+{
+    if (!file_)
+        return;
+    if (std::fseek(file_, static_cast<long>(offset), SEEK_SET) != 0 ||
+        std::fwrite(text.data(), 1, text.size(), file_) != text.size() || std::fseek(file_, 0, SEEK_END) != 0)
+        throw RunFileError("cannot write \"" + path_ + "\": " + SystemError());
+}
+
 void RecordFile::Close()
 {
     if (!file_)

@@ -2,6 +2,7 @@
 
 #include "record_sink.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
@@ -30,6 +31,11 @@ public:
     // Writes one record; throws RunFileError when the write fails. Writing to a closed file does nothing.
     void WriteRecord(std::string_view record) override;
     void Flush();
+    // Where the next record starts, in bytes from the start of the file; 0 when the file is closed.
+    int64_t Offset() const;
+    // Writes `text` over the bytes from `offset` on, then goes on at the end of the file; throws RunFileError
+    // when that fails. Does nothing when the file is closed.
+    void Overwrite(int64_t offset, std::string_view text);
     // Closing twice, or a file never opened, has no effect.
     void Close();
 

@@ -122,7 +122,9 @@ void AppendScratchFiles(RunState& run)
     files.qwPlot.Close();
     if (files.tzReport.IsOpen())
         AppendAsFixedRecords(files.names.qwList, files.tzReport);
-    if (files.plot.IsOpen()) {
+    // The plot data file takes the t-z parts only with the first case's t-z block: a run that stopped before it
+    // leaves at most an additional t-z block, which the file's reader would take for the whole of them.
+    if (files.plot.IsOpen() && run.tz.tzBlockWritten) {
         AppendAsFixedRecords(files.names.tzPlot, files.plot);
         AppendAsFixedRecords(kTzDiamFile, files.plot);
         AppendAsFixedRecords(files.names.qwPlot, files.plot);

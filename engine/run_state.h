@@ -7,6 +7,7 @@
 #include "input_state.h"
 #include "layer_state.h"
 #include "method_state.h"
+#include "plot_state.h"
 #include "record_file.h"
 #include "run_files.h"
 #include "settlement_state.h"
@@ -37,6 +38,7 @@ struct RunState {
     SettlementTables settlement; // load-settlement tables of the current case
     BestShaft best;
     DesignCharts charts;
+    PlotFileState plotFile;
 
     TzState tz;
     RockState rock;

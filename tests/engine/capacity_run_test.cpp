@@ -1,4 +1,4 @@
-#include "engine_run_support.h"
+#include "report_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -11,35 +11,6 @@ namespace {
 std::vector<std::string> Fixture(const std::string& name)
 {
     return Records(std::string(BORVIK_TEST_DATA) + "/" + name);
-}
-
-// One row of a predicted-results table: length, volume, QS, QB, QU and the three design columns.
-using TableRow = std::array<float, 8>;
-
-bool ParseRow(const std::string& record, TableRow& row)
-{
-    std::istringstream in(record);
-    for (float& value : row)
-        if (!(in >> value))
-            return false;
-    std::string rest;
-    return !(in >> rest);
-}
-
-// The rows under the column headings of every case, case by case.
-std::vector<std::vector<TableRow>> ResultTables(const std::vector<std::string>& report)
-{
-    std::vector<std::vector<TableRow>> tables;
-    for (std::size_t k = 0; k < report.size(); ++k) {
-        const std::string& record = report[k];
-        if (record.find("(CU.YDS)") == std::string::npos && record.find("(CU.M )") == std::string::npos)
-            continue;
-        tables.emplace_back();
-        TableRow row;
-        for (std::size_t j = k + 1; j < report.size() && ParseRow(report[j], row); ++j)
-            tables.back().push_back(row);
-    }
-    return tables;
 }
 
 long Count(const std::vector<std::string>& records, const std::string& text)
@@ -133,8 +104,8 @@ TEST(CapacityRun, DesignLoadBeyondTheProfileStopsWithStatus7)
         EXPECT_EQ(records[records.size() - 2], "") << file;
         EXPECT_EQ(records.back(), message) << file;
     }
-    // The stopped case writes no plot block, and nothing comes after it.
-    EXPECT_TRUE(Records(folder / "Pile.kq8p").empty());
+    // The stopped case writes no plot block: the file holds one header that counts no cases, rows or sets.
+    EXPECT_EQ(Records(folder / "Pile.kq8p"), std::vector<std::string>{"           0           0           0"});
     EXPECT_EQ(Count(Records(folder / "Pile.kq8o"), "MOST EFFICIENT"), 0);
 }
 
@@ -360,10 +331,10 @@ TEST(CapacityRun, DesignChartTablesPageSevenDiametersAtATime)
     EXPECT_EQ(WordCount(page[4]), 3u);
 }
 
-TEST(CapacityRun, EveryPlotBlockCarriesAsManySettlementSetsAsTheFirst)
+TEST(CapacityRun, EveryPlotBlockHeaderCountsItsOwnSettlementSets)
 {
-    // Clay over strong rock from 25 ft; lengths 30, 25 and 20 ft: the first two tips lie in rock (one set), the
-    // third in clay (ID2 3), which keeps to the one set the reader takes from the first block.
+    // Clay over strong rock from 25 ft; lengths 30, 25 and 20 ft: the first two tips lie in rock (ID2 0, one
+    // set), the third in clay (ID2 3), whose block carries its three bound lines.
     TestFolder folder;
     std::vector<std::string> project = Fixture("capacity_layers.kq8d");
     project[2] = "2 1 1 5 0 2 1 0 0 0 0";
@@ -384,8 +355,9 @@ TEST(CapacityRun, EveryPlotBlockCarriesAsManySettlementSetsAsTheFirst)
         std::istringstream header(plot[k]);
         int ncase = 0;
         int npts = 0;
-        ASSERT_TRUE(header >> ncase >> npts) << plot[k];
-        k += 1 + 2 + 2 * static_cast<std::size_t>(npts - 2) + 15;
+        int id2 = 0;
+        ASSERT_TRUE(header >> ncase >> npts >> id2) << plot[k];
+        k += 1 + 2 + 2 * static_cast<std::size_t>(npts - 2) + 15 * (id2 > 2 ? 3u : 1u);
     }
     EXPECT_EQ(k, plot.size());
     ASSERT_EQ(headers.size(), 3u);

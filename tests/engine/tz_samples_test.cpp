@@ -1,4 +1,4 @@
-#include "engine_run_support.h"
+#include "report_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -7,30 +7,6 @@
 #include <vector>
 
 namespace {
-
-// One row of a load-settlement table: top load, top movement, tip load, tip movement.
-using SettlementRow = std::array<float, 4>;
-using SettlementTable = std::vector<SettlementRow>;
-
-// The t-z load-settlement tables of the report, in order: the 15 rows under each bound-line heading that is
-// followed by the load-settlement column headings.
-std::vector<SettlementTable> TzTables(const std::vector<std::string>& report)
-{
-    std::vector<SettlementTable> tables;
-    for (std::size_t k = 0; k + 19 < report.size(); ++k) {
-        if (report[k].find("        RESULT FROM ") != 0 || report[k + 2].find("TOP  LOAD     TOP MOVEMENT") == std::string::npos)
-            continue;
-        SettlementTable table;
-        for (std::size_t row = k + 4; row < k + 19; ++row) {
-            const std::vector<std::string> words = Words(report[row]);
-            EXPECT_EQ(words.size(), 4u) << report[row];
-            if (words.size() == 4)
-                table.push_back({ParseReal(words[0]), ParseReal(words[1]), ParseReal(words[2]), ParseReal(words[3])});
-        }
-        tables.push_back(table);
-    }
-    return tables;
-}
 
 // The records the driver appended to the plot data file: the 80-column records at its end.
 std::vector<std::string> AppendedRecords(const std::vector<std::string>& plot)
