@@ -81,8 +81,11 @@ long double TDataEditCore::Number() const
 
 void TDataEditCore::SetNumber(long double value)
 {
-    if (!fLoading)
-        value = std::clamp(value, fMinVal, fMaxVal);
+    // Not std::clamp: the limits may be crossed while they are loaded or re-applied.
+    if (!fLoading && value < fMinVal)
+        value = fMinVal;
+    else if (!fLoading && value > fMaxVal)
+        value = fMaxVal;
     fText = FormatEditNumber(fHex, value, fDecimalSeparator);
 }
 

@@ -161,6 +161,10 @@ const Case kCases[] = {
     {"2*cosec(-1)", 2 / std::sin(-1.0L), "", kNear},
     {"e-1", kE - 1, "", kNear},
     {"2*e-1", 2 * kE - 1, "", kNear},
+    {"E-1", kE - 1, "", kNear},
+    {"1e--3", 1000},   // a minus after a number's exponent letter stays a sign
+    {"2.e-1", 0.2L},
+    {"2*sin-1", 2 * std::sin(-1.0L), "", kNear},
     {"9223372036854775807%2", 1},
     {"-9223372036854775808%-1", 0},
 };
