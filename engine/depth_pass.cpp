@@ -82,7 +82,8 @@ void ComputeDepthRows(RunState& run)
     LayerState& layers = run.layers;
     const InputState& in = run.input;
     const float top = in.TOPLENG;
-    const float shaftBelow = run.cases.BSR + run.cases.HBELL;
+    const float bsr = run.cases.BSR;
+    const float hbell = run.cases.HBELL;
 
     SideSums sums;
     int32_t lastRow = 0;
@@ -101,7 +102,7 @@ void ComputeDepthRows(RunState& run)
         for (int k = 1; k <= n; ++k) {
             SliceState& s = run.slice;
             const float z = zcur0 + static_cast<float>(k);
-            const int32_t r = static_cast<int32_t>(std::round(z + shaftBelow));
+            const int32_t r = static_cast<int32_t>(std::round(z + bsr + hbell));
             if (r >= kDepthRows) {
                 cut = true;
                 break;
@@ -125,7 +126,8 @@ void ComputeDepthRows(RunState& run)
             sums.QS = std::max(sums.QS, 1.0e-10f);
             lastRow = r;
         }
-        zcur0 = layers.ZBOT[i];
+        // A bottom that rounds to the ignored top or above it leaves the next layer starting at the ignored top.
+        zcur0 = layers.ZBOT[i] - top > 0.0f ? layers.ZBOT[i] : top;
     }
     if (cut && !run.cases.profileCutNoted) {
         WriteProfileCutNote(run);

@@ -53,6 +53,12 @@ void RefuseUnsoundValues(const RunState& run)
         Refuse("the elastic modulus of the shaft (" + ShortestText(in.EPILE) + ") must be greater than 0");
     if (!(in.PINC > 0.0f))
         Refuse("the output increment (" + ShortestText(in.PINC) + ") must be greater than 0");
+    // Negative portions or a bell of negative base would put slices above the first depth row.
+    if (!(in.TOPLENG >= 0.0f && in.BS >= 0.0f))
+        Refuse("the ignored top and bottom portions (" + ShortestText(in.TOPLENG) + ", " + ShortestText(in.BS) +
+               ") must not be negative");
+    if (!(in.RATIO >= 0.0f))
+        Refuse("the base/shaft diameter ratio (" + ShortestText(in.RATIO) + ") must not be negative");
     if (static_cast<int>(in.RATIO) != 0 && !(in.BELANGL > 0.0f && in.BELANGL < 90.0f))
         Refuse("the bell angle (" + ShortestText(in.BELANGL) + " degrees) must lie between 0 and 90 degrees");
     if (in.NLRFD != 1 && !(in.FST > 0.0f && in.FSB > 0.0f))

@@ -41,10 +41,10 @@ void WriteReportTable(RunState& run)
     const InputState& in = run.input;
     const CaseState& c = run.cases;
     const bool si = in.IsSI();
-    const float toRunLength = si ? 1.0f / kFeetPerMetre : 1.0f;
-    const float shaftTop = (in.TOPLENG + c.BSR + c.HBELL) * toRunLength;
+    const float lengthFactor = si ? kFeetPerMetre : 1.0f;
+    const float shaftTop = in.TOPLENG / lengthFactor + c.BSR / lengthFactor + c.HBELL / lengthFactor;
     const float lastLength = results.rows[results.count - 1].LENGTH;
-    const float bound = si && in.METHOD == 2 ? std::min(in.DGH * toRunLength, lastLength) : lastLength;
+    const float bound = si && in.METHOD == 2 ? std::min(in.DGH / lengthFactor, lastLength) : lastLength;
     const float increment = in.PINC;
 
     const int steps = static_cast<int>(lastLength / increment + 1.0f);

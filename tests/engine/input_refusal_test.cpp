@@ -81,6 +81,12 @@ TEST(InputRefusal, RefusesWhatTheEngineCannotAnalyse)
          "the bell angle (90 degrees) must lie between 0 and 90 degrees"},
         {"bell angle 0", [](auto& p) { p[3] = "3 4 2 0 5 0 3600000"; },
          "the bell angle (0 degrees) must lie between 0 and 90 degrees"},
+        {"negative ignored top", [](auto& p) { p[3] = "3 4 0 0 -5 0 3600000"; },
+         "the ignored top and bottom portions (-5, 0) must not be negative"},
+        {"negative bottom portion", [](auto& p) { p[3] = "3 4 0 0 5 -10 3600000"; },
+         "the ignored top and bottom portions (5, -10) must not be negative"},
+        {"negative base ratio", [](auto& p) { p[3] = "3 4 -2 30 5 0 3600000"; },
+         "the base/shaft diameter ratio (-2) must not be negative"},
         {"zero factor of safety", [](auto& p) { p[4] = "1 10 50 0 2.5"; },
          "the factors of safety (0, 2.5) must be greater than 0"},
     };

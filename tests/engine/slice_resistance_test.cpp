@@ -199,16 +199,24 @@ TEST(ClaySlice, EndBearingCapsAndBlowCountFallback)
 
 TEST(StrongRockSlice, SideBySocketStrengthAndEndBearingByKsp)
 {
-    // Type 4, rock 200 psi (28800 psf, not above 280 psi): f = 0.15 x 28800 / 2000 = 2.16 tsf, no end bearing.
-    SliceCase weak(engine::kStrongRock, 10.0f, 30.0f, 0.0f);
-    weak.Layer().QU[2] = Both(28800.0f);
-    weak.Layer().FCCON[2] = Both(576000.0f);
-    weak.Layer().DSOCK[2] = Both(3.0f);
-    const SliceState& w = weak.At(20.0f);
-    EXPECT_TRUE(w.rock);
-    EXPECT_NEAR(w.f, 2.16f, 1e-5f);
-    EXPECT_EQ(w.QB, 0.0f);
-    EXPECT_NEAR(weak.Run().rock.lastSocketStrengthPsi, 200.0f, 1e-3f);
+    // Type 4 up to 1000 psi keeps its side and has no end bearing:
+    //   rock 200 psi (28800 psf, not above 280 psi): f = 0.15 x 28800 / 2000 = 2.16 tsf;
+    //   rock 900 psi (129600 psf, above 280 psi): f = 2.5 x 144 sqrt(900) / 2000 = 5.4 tsf.
+    const struct {
+        float strengthPsf;
+        float f;
+    } belowEndBearing[] = {{28800.0f, 2.16f}, {129600.0f, 5.4f}};
+    for (const auto& rockCase : belowEndBearing) {
+        SliceCase weak(engine::kStrongRock, 10.0f, 30.0f, 0.0f);
+        weak.Layer().QU[2] = Both(rockCase.strengthPsf);
+        weak.Layer().FCCON[2] = Both(576000.0f);
+        weak.Layer().DSOCK[2] = Both(3.0f);
+        const SliceState& w = weak.At(20.0f);
+        EXPECT_TRUE(w.rock);
+        EXPECT_NEAR(w.f, rockCase.f, 1e-5f) << rockCase.strengthPsf;
+        EXPECT_EQ(w.QB, 0.0f) << rockCase.strengthPsf;
+        EXPECT_NEAR(weak.Run().rock.lastSocketStrengthPsi, rockCase.strengthPsf / 144.0f, 1e-3f);
+    }
 
     // Rock 2000 psi (288000 psf), concrete 4000 psi: side 2.5 x 144 sqrt(2000) / 2000 = 8.04984 tsf for type 7;
     // type 4 in compression takes no side above 1000 psi. End bearing for both: socket 3 ft, spacing 2 ft,
