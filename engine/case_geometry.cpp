@@ -11,9 +11,9 @@ void SetCaseGeometry(RunState& run)
     CaseState& c = run.cases;
     const InputState& in = run.input;
     const float d = c.DIAM;
-    c.ASTEM = 0.25f * kPi * d * d;
+    c.ASTEM = 0.25f * kPi * (d * d);
     c.PERIM = kPi * d;
-    c.ASTEEL = 0.36f * kPi * d * d;
+    c.ASTEEL = 0.36f * kPi * (d * d);
     if (static_cast<int>(in.RATIO) == 0) {
         c.DBASE = d;
         c.ABASE = c.ASTEM;
@@ -23,7 +23,7 @@ void SetCaseGeometry(RunState& run)
         const float db = d * in.RATIO;
         const float toe = BellToeHeight(d);
         c.DBASE = db;
-        c.ABASE = 0.25f * kPi * db * db;
+        c.ABASE = 0.25f * kPi * (db * db);
         c.HBELL = BellHeight(d, in.RATIO, in.BELANGL);
         c.VUNDER = (c.ABASE * toe + kPi * (c.HBELL - toe) * (d * d + d * db + db * db) / 12.0f) / 27.0f;
     }

@@ -207,7 +207,7 @@ float SocketBaseResistance(RunState& run, int32_t type)
     SliceState& s = run.slice;
     const int i = s.ILAY;
     const float ds = s.Ds;
-    const float socketArea = 0.7854f * ds * ds;
+    const float socketArea = 0.7854f * (ds * ds);
     run.cases.ABASE = socketArea;
     run.cases.NBASEROWS = static_cast<int32_t>(2.0f * ds);
 

@@ -232,6 +232,12 @@ TEST(PredictedResults, RockRowsOfTheBaseZoneBelowSoilTakeTheLastSoilValue)
     // Length 12: the base zone starts in rock (row 13), so every row counts as it is:
     // (100 x 0 + 20 x 0.2 + 100 x (0.4 + 0.6 + 0.5333 + 0.4667)) / 2.2 = 204 / 2.2 = 92.72727 t.
     EXPECT_NEAR(qbAt(12), 92.72727f, 1e-3f);
+
+    // A zone of one row (a rock socket under 1 ft wide) weighs nothing: the row below the base counts alone.
+    run->cases.NBASEROWS = 1;
+    engine::ComputePredictedResults(*run);
+    EXPECT_FLOAT_EQ(qbAt(12), 100.0f);
+    EXPECT_FLOAT_EQ(qbAt(13), 20.0f);
 }
 
 TEST(PredictedResults, UpliftWeighsTheShaftLessBuoyancyBelowTheWater)
