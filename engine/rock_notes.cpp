@@ -20,6 +20,9 @@ GapText TextOf(RockInputGap gap)
     case RockInputGap::WeakRockModulus:
         return {"WEAK ROCK WITHOUT ELASTIC MODULUS FOR THE INTACT ROCK.",
                 "ITS MOBILIZED SIDE AND BASE RESISTANCE ARE TAKEN AS ZERO."};
+    case RockInputGap::WeakRockModulusInMean:
+        return {"WEAK ROCK WITHOUT ELASTIC MODULUS FOR THE INTACT ROCK.",
+                "ITS SLICES ENTER THE MEAN MODULUS OF THE SOCKET AS ZERO."};
     case RockInputGap::WeakRockInterfaceAngle:
         return {"WEAK ROCK WITHOUT ANGLE OF INTERFACE FRICTION.",
                 "THE SIDE RESISTANCE OF ITS SMOOTH SOCKET IS TAKEN AS ZERO."};

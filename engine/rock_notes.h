@@ -9,6 +9,7 @@ namespace engine {
 enum class RockInputGap {
     WeakRockStrength,       // QU of a weak-rock layer
     WeakRockModulus,        // EROCK of a weak-rock layer
+    WeakRockModulusInMean,  // EROCK of a weak-rock layer below one that has it: it enters the mean as zero
     WeakRockInterfaceAngle, // DELTR of a smooth weak-rock socket
     StrongRockModulus,      // EROCK of the strong-rock block
     StrongRockSpacing,      // SPACE of a strong-rock socket

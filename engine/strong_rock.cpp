@@ -16,7 +16,9 @@ constexpr int kMaxWalkIterations = 100;
 constexpr float kFullSoilSideSettlement = 0.017f; // ft
 
 // The profile as the routine sees it: depths ZLAY (the tip's own depth in the tip entry) and the side
-// resistance QSLAY summed from the top, made non-decreasing so that a layer without slices adds nothing.
+// resistance QSLAY summed from the top, made non-decreasing above the tip so that a layer without slices adds
+// nothing. The tip entry holds the side down to the tip depth, which may lie above the last slice of the layer
+// over it (an ignored bottom), but never less than the side at the top of the rock block.
 struct Profile {
     LayerArray<float> depth{};
     LayerArray<float> side{};
@@ -30,15 +32,18 @@ Profile ReadProfile(const RunState& run, float tipDepth)
     Profile profile;
     profile.tip = run.cases.IDTIP;
     float sideSoFar = 0.0f;
-    for (int k = 1; k <= profile.tip; ++k) {
-        profile.depth[k] = k < profile.tip ? run.layers.ZBOT[k] : tipDepth;
+    for (int k = 1; k < profile.tip; ++k) {
+        profile.depth[k] = run.layers.ZBOT[k];
         sideSoFar = std::max(sideSoFar, k > 1 ? run.layerResults.QSLAY[k] : 0.0f);
         profile.side[k] = sideSoFar;
         profile.type[k] = run.layerResults.ITLAY[k];
     }
+    profile.depth[profile.tip] = tipDepth;
+    profile.type[profile.tip] = run.layerResults.ITLAY[profile.tip];
     profile.rockTop = profile.tip;
     while (profile.rockTop > 1 && profile.type[profile.rockTop] > 3)
         --profile.rockTop;
+    profile.side[profile.tip] = std::max(run.layerResults.QSLAY[profile.tip], profile.side[profile.rockTop]);
     return profile;
 }
 

@@ -2,6 +2,7 @@
 
 #include "record_format.h"
 #include "rock_curve.h"
+#include "rock_notes.h"
 #include "weak_rock_socket.h"
 
 #include <algorithm>
@@ -60,18 +61,18 @@ void ComputeWeakRockSideResistance(RunState& run)
     const float dz = run.slice.dz;
     RockState& rock = run.rock;
     const float Ei = IntactModulusAt(run, i, dz);
-    if (Ei > 0.0f) {
-        rock.weakRockModulusSum += Ei;
-        rock.weakRockModulusCount += 1;
-    }
+    rock.weakRockModulusSum += Ei;
+    rock.weakRockModulusCount += 1;
+    const float meanIntactModulus = rock.weakRockModulusSum / static_cast<float>(rock.weakRockModulusCount);
+    if (!(Ei > 0.0f) && meanIntactModulus > 0.0f)
+        NoteRockInputGap(run, i, RockInputGap::WeakRockModulusInMean);
     WeakRockPoint point;
     point.layer = i;
     point.z = run.layers.ZBOT[i - 1] + dz;
     point.dz = dz;
     point.shaftLength = run.input.DGH;
     point.stemDiameter = run.cases.DIAM;
-    point.meanIntactModulus =
-        rock.weakRockModulusCount > 0 ? rock.weakRockModulusSum / static_cast<float>(rock.weakRockModulusCount) : 0.0f;
+    point.meanIntactModulus = meanIntactModulus;
     point.settlementRatio = kSliceSettlementRatio;
     point.concreteDepth = ConcreteDepth::MiddleOfRock;
     const WeakRockSocket socket = EvaluateWeakRockSocket(run, point);

@@ -25,6 +25,8 @@ TEST(StrongRockCharts, ModulusFactorByRqd)
 {
     EXPECT_EQ(engine::RockMassModulusFactor(100.0f), 1.0f);
     EXPECT_EQ(engine::RockMassModulusFactor(80.0f), 0.47f);
+    EXPECT_EQ(engine::RockMassModulusFactor(95.0f), 0.85f);
+    EXPECT_EQ(engine::RockMassModulusFactor(0.0f), 0.1f);
     EXPECT_FLOAT_EQ(engine::RockMassModulusFactor(92.5f), 0.79f); // 0.73 + 0.5 x 0.12
     EXPECT_EQ(engine::RockMassModulusFactor(-10.0f), 0.1f);
     EXPECT_EQ(engine::RockMassModulusFactor(120.0f), 1.0f);
@@ -40,6 +42,11 @@ TEST(StrongRockCharts, InfluenceFactorBySlendernessAndModulusRatio)
     // Ec/Em on a curve falls into the range that begins there; below 10 the first curve.
     EXPECT_FLOAT_EQ(engine::SettlementInfluenceFactor(4.0f, 50.0f), 0.28f);
     EXPECT_FLOAT_EQ(engine::SettlementInfluenceFactor(4.0f, 3.0f), 0.395f);
+    EXPECT_FLOAT_EQ(engine::SettlementInfluenceFactor(4.0f, 10.0f), 0.395f);
+    EXPECT_FLOAT_EQ(engine::SettlementInfluenceFactor(4.0f, 100.0f), 0.255f);
+    EXPECT_FLOAT_EQ(engine::SettlementInfluenceFactor(4.0f, 5000.0f), 0.23f);
+    // Ec/Em 2550 (half way from 100 to 5000) at L/D 5: (0.235 + 0.21) / 2.
+    EXPECT_FLOAT_EQ(engine::SettlementInfluenceFactor(5.0f, 2550.0f), 0.2225f);
     // L/D 3, Ec/Em 30: I10 = 0.4175, I50 = 0.315; 0.4175 - 20 x 0.1025 / 40 = 0.36625.
     EXPECT_FLOAT_EQ(engine::SettlementInfluenceFactor(3.0f, 30.0f), 0.36625f);
 }

@@ -56,13 +56,18 @@ struct SampleRun {
     std::string plot;
 };
 
-SampleRun RunSample(const TestFolder& folder, const std::string& name)
+SampleRun RunProjectFile(const TestFolder& folder, const std::string& path)
 {
     SampleRun run;
-    run.status = RunProject(folder, Records(std::string(BORVIK_EXAMPLES) + "/" + name + ".kq8d"));
+    run.status = RunProject(folder, Records(path));
     run.report = Records(folder / "Pile.kq8o");
     run.plot = ReadBytes(folder / "Pile.kq8p");
     return run;
+}
+
+SampleRun RunSample(const TestFolder& folder, const std::string& name)
+{
+    return RunProjectFile(folder, std::string(BORVIK_EXAMPLES) + "/" + name + ".kq8d");
 }
 
 class RockSamples : public ::testing::TestWithParam<std::pair<const char*, int>> {};
@@ -124,6 +129,22 @@ std::size_t Find(const std::vector<std::string>& report, const std::string& text
         if (report[k].find(text) != std::string::npos)
             return k;
     return report.size();
+}
+
+// A 31 ft shaft with a 3 ft ignored bottom over two strong-rock layers (15-30 and 30-50 ft): the tip layer by
+// length is the lower one, the tip depth (28 ft) lies in the upper one. The socket capacity is the base
+// resistance and the rock's side resistance down to the tip, so the curve ends at the case's ultimate capacity.
+TEST(RockSamples, StrongRockCurveEndsAtTheCasesUltimateCapacity)
+{
+    TestFolder folder;
+    const SampleRun run = RunProjectFile(folder, std::string(BORVIK_TEST_DATA) + "/strong_rock_ignored_bottom.kq8d");
+    ASSERT_EQ(run.status, 0);
+    const auto tables = ReportTables(run.report);
+    ASSERT_EQ(tables.size(), 1u);
+    const std::size_t capacity = Find(run.report, "ULTIMATE LOAD CAPACITY =");
+    ASSERT_LT(capacity, run.report.size());
+    const float QU = ParseReal(Words(run.report[capacity]).at(4));
+    EXPECT_NEAR(tables[0].back().load, QU, QU * 5e-4f);
 }
 
 // A 1.5 ft socket reaching 50 ft into the weak rock: the diameter and L/D warnings, once each, between the

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 
 namespace {
 
@@ -31,6 +32,35 @@ RockProfile StrongRockProfile(bool clayAbove)
     profile->layers.RQD[rock] = {60.0f, 70.0f};
     profile->layers.DSOCK[rock] = {2.5f, 2.0f};
     profile->cases.IDTIP = rock;
+    return profile;
+}
+
+// A layer of a hand-made profile over a strong-rock tip.
+struct LayerSpec {
+    int type;
+    float bottom;
+    float side;                  // QSLAY, tons
+    engine::TopBot modulus{};    // EROCK, tons/ft^2
+    engine::TopBot rqd{};
+};
+
+// The layers from the top down, the last one the tip layer; stem 3.6 ft at DRATIO 1.2, socket diameter entered
+// 2.5 ft at the top of the tip layer (Ds = 3.0 ft), QBTIP 600 tons.
+RockProfile LayeredProfile(std::initializer_list<LayerSpec> specs)
+{
+    RockProfile profile;
+    profile->cases.DIAM = 3.6f;
+    profile->cases.DRATIO = 1.2f;
+    for (const LayerSpec& spec : specs) {
+        const int i = profile.AddLayer(spec.type, spec.bottom);
+        profile->layerResults.ITLAY[i] = spec.type;
+        profile->layerResults.QSLAY[i] = spec.side;
+        profile->layers.EROCK[i] = spec.modulus;
+        profile->layers.RQD[i] = spec.rqd;
+        profile->layers.DSOCK[i] = {2.5f, 2.0f};
+        profile->cases.IDTIP = i;
+    }
+    profile->layerResults.QBTIP = 600.0f;
     return profile;
 }
 
@@ -138,22 +168,9 @@ TEST(StrongRock, RockBlockIsTheRunOfRockLayersAboveTheTip)
 // case with the same data gives the same curve, and the gravel adds its side resistance to the tip columns.
 TEST(StrongRock, SecondCaseGivesTheSameCurveAsTheFirst)
 {
-    RockProfile profile;
-    profile->cases.DIAM = 3.6f;
-    profile->cases.DRATIO = 1.2f;
-    const int types[] = {engine::kGravel, engine::kClay, engine::kStrongRockBoth};
-    const float bottoms[] = {5.0f, 20.0f, 40.0f};
-    const float sides[] = {10.0f, 100.0f, 400.0f};
-    for (int k = 0; k < 3; ++k) {
-        const int i = profile.AddLayer(types[k], bottoms[k]);
-        profile->layerResults.ITLAY[i] = types[k];
-        profile->layerResults.QSLAY[i] = sides[k];
-    }
-    profile->layers.EROCK[4] = {10000.0f, 10000.0f};
-    profile->layers.RQD[4] = {60.0f, 70.0f};
-    profile->layers.DSOCK[4] = {2.5f, 2.0f};
-    profile->layerResults.QBTIP = 600.0f;
-    profile->cases.IDTIP = 4;
+    RockProfile profile = LayeredProfile({{engine::kGravel, 5.0f, 10.0f},
+                                          {engine::kClay, 20.0f, 100.0f},
+                                          {engine::kStrongRockBoth, 40.0f, 400.0f, {10000.0f, 10000.0f}, {60.0f, 70.0f}}});
     engine::ComputeStrongRockSettlement(*profile, 30.0f, 3.6f);
     const auto first = profile->settlement.boundLines[0];
     engine::ComputeStrongRockSettlement(*profile, 30.0f, 3.6f);
@@ -164,6 +181,50 @@ TEST(StrongRock, SecondCaseGivesTheSameCurveAsTheFirst)
         EXPECT_EQ(second[k].tipMovement, first[k].tipMovement) << k;
     }
     EXPECT_GT(first[0].tipLoad, first[0].topLoad);
+}
+
+// Clay 0-20 ft (QSLAY 100), weak rock 20-25 ft (type 6: Er 5000 tons/ft^2, RQD 40, QSLAY 150) and the strong
+// rock of StrongRockProfile 25-40 ft (QSLAY 400), tip at 30 ft: both rock layers form the block.
+//   Zr = 20, Tr = 10, weights 5/10 each: RQDavg = (40 + 65) / 2 = 52.5, Er = (5000 + 10,000) / 2 = 7500;
+//   Em/Er = 0.14 + 0.25 x 0.03 = 0.1475, Em = 1106.25; n = 288,000 / Em = 260.3390;
+//   L/D = 10 / 3: I100 = 0.2833333, I5000 = 0.2633333, I = I100 - 160.3390 x 0.02 / 4900 = 0.2826789.
+//   Qult = 600 + 400 - 100 = 900. Point 1: Qb = 1106.25 x 9 x 0.00018 / I = 6.339921 tons,
+//   S = 30 Qb / (288,000 x 0.7854 x 9) + 0.00054 = 0.0006334265 ft; the walk up the clay as in
+//   SoilAboveTheRockAddsItsSideResistance gives top load 10.52504 tons at 0.007601119 in and tip load
+//   20.81295 tons at 0.009297274 in. Last point: 100 + 900 = 1000 tons.
+TEST(StrongRock, RockLayersOfOtherTypesAboveTheTipJoinTheBlockAverages)
+{
+    RockProfile profile = LayeredProfile({{engine::kClay, 20.0f, 100.0f},
+                                          {engine::kWeakRock, 25.0f, 150.0f, {5000.0f, 5000.0f}, {40.0f, 40.0f}},
+                                          {engine::kStrongRockBoth, 40.0f, 400.0f, {10000.0f, 10000.0f}, {60.0f, 70.0f}}});
+    engine::ComputeStrongRockSettlement(*profile, 30.0f, 3.6f);
+    const auto& curve = profile->settlement.boundLines[0];
+    ExpectRelative(curve[0].topLoad, 10.52504f);
+    ExpectRelative(curve[0].topMovement, 0.007601119f);
+    ExpectRelative(curve[0].tipLoad, 20.81295f);
+    ExpectRelative(curve[0].tipMovement, 0.009297274f);
+    ExpectRelative(curve[14].topLoad, 1000.0f);
+}
+
+// An ignored bottom: the tip layer (by length) is the lower of two strong-rock layers, 30-50 ft, but the tip
+// depth ZLAY(IDTIP) is 28 ft, inside the upper one (20-30 ft). QSLAY of the upper layer (400 tons) runs to its
+// last slice at 30 ft (as when no result row of the case has its length in that layer), QSLAY of the tip
+// (340 tons) to the tip at 28 ft.
+//   The socket holds the rock side down to the tip only: Qult = 600 + 340 - 100 = 840 tons.
+//   Zr = 20, Tr = 8, RQDavg 65, Er 10,000 (the tip layer's negative thickness weighs nothing), Em = 1850;
+//   L/D = 8/3: I100 = 0.3116667, I5000 = 0.2966667, I = 0.3114962; wr = 840 I / (1850 x 9) = 0.01571513.
+//   Point 1: Qb = 1850 x 9 x 0.00018 / I = 9.628 tons; with the clay walk: top load 14.17968 tons at
+//   0.008067988 in. Last point: 100 + 840 = 940 tons.
+TEST(StrongRock, SocketCapacityEndsAtTheTipDepth)
+{
+    RockProfile profile = LayeredProfile({{engine::kClay, 20.0f, 100.0f},
+                                          {engine::kStrongRockBoth, 30.0f, 400.0f, {10000.0f, 10000.0f}, {60.0f, 70.0f}},
+                                          {engine::kStrongRockBoth, 50.0f, 340.0f, {10000.0f, 10000.0f}, {60.0f, 70.0f}}});
+    engine::ComputeStrongRockSettlement(*profile, 28.0f, 3.6f);
+    const auto& curve = profile->settlement.boundLines[0];
+    ExpectRelative(curve[0].topLoad, 14.17968f);
+    ExpectRelative(curve[0].topMovement, 0.008067988f);
+    ExpectRelative(curve[14].topLoad, 940.0f);
 }
 
 TEST(StrongRock, SiCurveIsInKilonewtonsAndMetres)

@@ -39,6 +39,20 @@ void EvaluateSlice(RunState& run, float dz)
     engine::ComputeWeakRockSideResistance(run);
 }
 
+// A point of a 30 ft shaft at the slice settlement ratio 0.05.
+engine::WeakRockPoint SlicePoint(int layer, float z, float dz, float stemDiameter, float meanIntactModulus)
+{
+    engine::WeakRockPoint point;
+    point.layer = layer;
+    point.z = z;
+    point.dz = dz;
+    point.shaftLength = 30.0f;
+    point.stemDiameter = stemDiameter;
+    point.meanIntactModulus = meanIntactModulus;
+    point.settlementRatio = 0.05f;
+    return point;
+}
+
 // The slice 5 ft into the rock (z = 15 ft):
 //   zw = 10 (top of the weak rock); Ls = max(3, 15 - 10) = 5; Ds = 3; zc = min(40, (30 + 10) / 2) = 20.
 //   M at slump 6.89: 0.96 + (20 - 13.12)(0.75 - 0.96) / 13.13 = 0.849962; sigma_n = 150 x 20 x M = 2549.886 psf.
@@ -77,6 +91,67 @@ TEST(WeakRock, SmoothSocketsReportThePeakSideResistance)
     EXPECT_NEAR(open->slice.SIGVH, 0.7f * 29191.00f, 0.1f);
 }
 
+// Slices of WeakRockProfile with one change each, at the settlement ratio 0.05 (wt = 0.15 ft); the hand
+// computations follow the one above (sigma_n 2549.886 psf, Omega 1.016340, Gamma 0.561487 unless said).
+struct SliceCase {
+    const char* what;
+    int condition;
+    float qu;          // psf
+    float shaftLength; // DGH, ft
+    float rockBottom;  // ZBOT of the weak rock, ft
+    float modulus;     // Ei, tons/ft^2
+    float dz;          // ft below the top of the rock
+    float side;        // SIGVH, psf
+    float base;        // QB, tons
+};
+
+TEST(WeakRock, SliceCasesAtTheEdgesOfTheMethod)
+{
+    const SliceCase cases[] = {
+        // qu 200,000: fa = 88,000, n = 0.01274943, Theta = 9.899591, Kf = 0.9103683, fs = 80,112.41;
+        // qb = min(2.5 qu, 777,854.3) = 500,000 psf, QB = 0.7854 x 9 x 500,000 / 2000 = 1767.15 tons.
+        {"base capped at 2.5 qu", 1, 200000.0f, 30.0f, 40.0f, 36000.0f, 5.0f, 80112.41f, 1767.15f},
+        // qu 2000: n = sigma_n / qu = 1.274943 is taken as 1 (above 1 the softening law gives Kf above 1, a
+        // zero divisor at Theta = 2n - 1 and negative values up to Theta = n^2); fa = 880, Theta = 989.96,
+        // Kf = 1, fs = fa; qb = 2.5 qu = 5000, QB = 17.6715 tons.
+        {"softening parameter above 1", 1, 2000.0f, 30.0f, 40.0f, 36000.0f, 5.0f, 880.0f, 17.6715f},
+        // DGH 110: zc = min(40, (110 + 10) / 2) = 40; M beyond the last row (39.37) at slump 6.89 = 0.65,
+        // sigma_n = 150 x 40 x 0.65 = 3900, sigma_n / pa = 1.843361; alpha beyond the last column:
+        // 0.066 + 0.843361 x 0.034 = 0.09467428; fa = 0.88 x alpha x qu x tan(30 deg) / 0.5773519 = 33,325.35.
+        {"concrete depth at most 40 ft", 2, 400000.0f, 110.0f, 200.0f, 36000.0f, 5.0f, 33325.35f, 2749.171f},
+        // Rough socket with open joints: Em/Ei 0.3, reduction 0.7, fa = 140,000, Em = 10,800, g = 1.425969,
+        // Omega = 1.010986, Gamma = 0.5454256, Theta = 2.730900 > n = 0.006374714: Kf = 0.7344671,
+        // fs = 102,825.4; c = 1273.452, qb = 344,337.3, QB = 1216.991 tons.
+        {"rough socket with open joints", 3, 400000.0f, 30.0f, 40.0f, 36000.0f, 5.0f, 102825.4f, 1216.991f},
+        // Ei 100, slice 48 ft into rock 10-60 ft, DGH 60: Ls = 48, lambda 16, g = log10(288,000 / 70) = 3.614,
+        // Omega = 3.577856, Gamma = -0.01643250: no base; the side factor would turn the mobilized side
+        // negative (Theta = -0.1722795, fs = -30,321 psf) and is taken as zero.
+        {"Gamma below zero", 1, 400000.0f, 60.0f, 60.0f, 100.0f, 48.0f, 0.0f, 0.0f},
+    };
+    for (const SliceCase& c : cases) {
+        RockProfile profile = WeakRockProfile(c.condition);
+        profile->layers.QU[3] = {c.qu, c.qu};
+        profile->layers.EROCK[3] = {c.modulus, c.modulus};
+        profile->layers.ZBOT[3] = c.rockBottom;
+        profile->input.DGH = c.shaftLength;
+        EvaluateSlice(*profile, c.dz);
+        EXPECT_NEAR(profile->slice.SIGVH, c.side, c.side * 2e-5f) << c.what;
+        EXPECT_NEAR(profile->slice.QB, c.base, c.base * 2e-5f) << c.what;
+    }
+}
+
+// Weak rock from the ground surface: the socket top zw is 0 and the full socket length the shaft length.
+TEST(WeakRock, RockFromTheGroundSurfaceStartsTheSocketThere)
+{
+    RockProfile profile;
+    const int i = profile.AddLayer(engine::kWeakRock, 40.0f);
+    profile->layers.DSOCK[i] = {3.0f, 3.0f};
+    const engine::WeakRockSocket socket = engine::EvaluateWeakRockSocket(*profile, SlicePoint(i, 5.0f, 5.0f, 3.0f, 0.0f));
+    EXPECT_EQ(socket.top, 0.0f);
+    EXPECT_EQ(socket.length, 5.0f);
+    EXPECT_EQ(socket.fullLength, 30.0f);
+}
+
 // The socket 1 ft into the rock (z = 11 ft) for the second diameter of a run started at 3 ft: stem 4.5 ft,
 // DRATIO 1.5, slice settlement ratio.
 engine::WeakRockSocket FirstFootOfRock(engine::TopBot socketDiameter)
@@ -85,15 +160,7 @@ engine::WeakRockSocket FirstFootOfRock(engine::TopBot socketDiameter)
     profile->layers.DSOCK[3] = socketDiameter;
     profile->cases.DIAM = 4.5f;
     profile->cases.DRATIO = 1.5f;
-    engine::WeakRockPoint point;
-    point.layer = 3;
-    point.z = 11.0f;
-    point.dz = 1.0f;
-    point.shaftLength = 30.0f;
-    point.stemDiameter = 4.5f;
-    point.meanIntactModulus = 36000.0f;
-    point.settlementRatio = 0.05f;
-    return engine::EvaluateWeakRockSocket(*profile, point);
+    return engine::EvaluateWeakRockSocket(*profile, SlicePoint(3, 11.0f, 1.0f, 4.5f, 36000.0f));
 }
 
 TEST(WeakRock, SocketLengthNeverFallsBelowTheBottomLineSocketDiameter)
@@ -277,7 +344,8 @@ TEST_F(WeakRockFiles, MissingStrengthOrModulusGivesZeroResistanceAndOneNotePerLa
     EvaluateSlice(*noModulus, 1.0f);
     EXPECT_EQ(noModulus->slice.SIGVH, 0.0f); // rough socket: the mobilized side rests on the modulus
     EXPECT_EQ(noModulus->slice.QB, 0.0f);
-    EXPECT_EQ(noModulus->rock.weakRockModulusCount, 0);
+    EXPECT_EQ(noModulus->rock.weakRockModulusCount, 1); // every slice enters the mean, a blank one as zero
+    EXPECT_EQ(noModulus->rock.weakRockModulusSum, 0.0f);
     noModulus->layers.IFACE[3] = {2, 2};
     EvaluateSlice(*noModulus, 2.0f);
     EXPECT_NEAR(noModulus->slice.SIGVH, 25688.08f, 0.1f); // smooth: the peak, which needs no modulus
@@ -287,6 +355,39 @@ TEST_F(WeakRockFiles, MissingStrengthOrModulusGivesZeroResistanceAndOneNotePerLa
     const auto notes2 = Records(noModulus->files.notes);
     EXPECT_EQ(Count(notes2, "*** LAYER NO  2: WEAK ROCK WITHOUT ELASTIC MODULUS FOR THE INTACT ROCK."), 1);
     EXPECT_EQ(Count(notes2, "ITS MOBILIZED SIDE AND BASE RESISTANCE ARE TAKEN AS ZERO."), 1);
+}
+
+// Weak rock 20-40 ft without a modulus below the weak rock of WeakRockProfile (10-20 ft): every slice adds
+// its Ei to the case's mean, a blank one as zero, so after ten slices of 36,000 tons/ft^2 the first slice of the
+// lower layer works with Em = 360,000 / 11 x 0.7; the lower layer is named in the run notes.
+TEST_F(WeakRockFiles, BlankModulusBelowAGivenOneEntersTheMeanAsZero)
+{
+    profile->layers.ZBOT[3] = 20.0f;
+    const int lower = profile.AddLayer(engine::kWeakRock, 40.0f);
+    profile->layers.QU[lower] = profile->layers.QU[3];
+    profile->layers.IFACE[lower] = profile->layers.IFACE[3];
+    profile->layers.SLUMP[lower] = profile->layers.SLUMP[3];
+    profile->layers.DELTR[lower] = profile->layers.DELTR[3];
+    profile->layers.DSOCK[lower] = profile->layers.DSOCK[3];
+    profile->layers.RQD[lower] = profile->layers.RQD[3];
+    for (int dz = 1; dz <= 10; ++dz)
+        EvaluateSlice(*profile, static_cast<float>(dz));
+    profile->slice.ILAY = lower;
+    profile->slice.dz = 1.0f;
+    engine::ComputeWeakRockSideResistance(*profile);
+    EXPECT_EQ(profile->rock.weakRockModulusCount, 11);
+    EXPECT_FLOAT_EQ(profile->rock.weakRockModulusSum, 360000.0f);
+
+    const engine::WeakRockSocket expected =
+        engine::EvaluateWeakRockSocket(*profile, SlicePoint(lower, 21.0f, 1.0f, 3.0f, 360000.0f / 11.0f));
+    EXPECT_FLOAT_EQ(expected.massModulus, 360000.0f / 11.0f * 0.7f);
+    EXPECT_FLOAT_EQ(profile->slice.SIGVH, expected.mobilizedSide);
+    EXPECT_FLOAT_EQ(profile->slice.QB, expected.baseLoad / 2000.0f);
+
+    const auto notes = Records(profile->files.notes);
+    EXPECT_EQ(Count(notes, "*** LAYER NO  3: WEAK ROCK WITHOUT ELASTIC MODULUS FOR THE INTACT ROCK."), 1);
+    EXPECT_EQ(Count(notes, "ITS SLICES ENTER THE MEAN MODULUS OF THE SOCKET AS ZERO."), 1);
+    EXPECT_EQ(Count(notes, "LAYER NO  2"), 0);
 }
 
 TEST_F(WeakRockFiles, SettlementWritesItsHeading)
