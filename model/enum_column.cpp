@@ -71,6 +71,7 @@ void TEnumColumn::AddEnumStr(const std::string& name)
 
 void TEnumColumn::DelEnumStr(int index)
 {
+    RaiseUnless<EListError>(index >= 0 && index < GetEnumCount(), "Index out of bounds");
     fNames.erase(fNames.begin() + index);
     NamesChanged();
 }

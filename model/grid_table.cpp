@@ -96,6 +96,8 @@ int TGridTable::IndexOf(const TColumn& column) const
 
 void TGridTable::PlaceColumn(int index, std::unique_ptr<TColumn> column, bool replace)
 {
+    int last = replace ? ColCount() - 1 : ColCount();
+    RaiseUnless<EListError>(index >= 0 && index <= last, "Index out of bounds");
     std::unique_ptr<TColumn> replaced;
     if (replace) {
         TColumn& old = Columns(index);

@@ -1,9 +1,21 @@
 #include "grid_table_list.h"
 
+#include "checks.h"
+#include "exceptions.h"
 #include "grid_table_registry.h"
+
+namespace {
+
+void CheckIndex(bool inRange)
+{
+    RaiseUnless<EListError>(inRange, "Index out of bounds");
+}
+
+} // namespace
 
 void TGridTableList::Insert(int index, int tableIndex)
 {
+    CheckIndex(index >= 0 && index <= Count());
     fItems.insert(fItems.begin() + index, TIntWrapper{false, tableIndex});
 }
 
@@ -14,11 +26,13 @@ void TGridTableList::Insert(int index, const TGridTable* table)
 
 void TGridTableList::InsertByIdent(int index, int identifier)
 {
+    CheckIndex(index >= 0 && index <= Count());
     fItems.insert(fItems.begin() + index, TIntWrapper{true, identifier});
 }
 
 void TGridTableList::Delete(int index)
 {
+    CheckIndex(index >= 0 && index < Count());
     fItems.erase(fItems.begin() + index);
 }
 

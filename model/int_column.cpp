@@ -14,7 +14,7 @@
 
 namespace {
 
-// An entry this close to a whole number counts as that number.
+// An entry this close to a whole number, on either side, counts as that number.
 constexpr long double kWholeTolerance = 1E-10L;
 
 } // namespace
@@ -27,13 +27,14 @@ std::string TIntColumn::GetStringValue(int row) const
 void TIntColumn::SetStringValue(int row, const std::string& text)
 {
     long double value = EvaluateExpression(text, Table().Registry().DecimalSeparator);
-    std::optional<int32_t> rounded = RoundToInt32(value);
     if (Table().FormVisible()) {
-        if (!rounded || std::fabs(value - *rounded) > kWholeTolerance)
+        long double whole = std::round(value);
+        if (std::fabs(value - whole) > kWholeTolerance)
             throw EAssignError("Entry must be an integer.");
-        if (*rounded < Minimum || *rounded > Maximum)
+        if (!(whole >= Minimum && whole <= Maximum))
             throw EAssignError(Format("Entry must be between %d and %d.", Minimum, Maximum));
     }
+    std::optional<int32_t> rounded = RoundToInt32(value);
     if (!rounded)
         throw EAssignError(ExpressionMessage::kOutOfIntegerRange);
     Store(row, *rounded);

@@ -68,9 +68,11 @@ void TTableColumn::UpdateDataValue(int row)
         cell = TGridTable::CreateCopy(owner, *source, row + 1);
     } else if (owner.OnInitRow) {
         cell.reset();
-        cell = owner.OnInitRow(owner, Index(), row, key);
-        if (cell && owner.OnSetRow)
-            owner.OnSetRow(owner, Index(), row, cell.get());
+        // An object that cannot be told its row is freed, not stored.
+        std::unique_ptr<TCellObject> object = owner.OnInitRow(owner, Index(), row, key);
+        if (object && owner.OnSetRow)
+            owner.OnSetRow(owner, Index(), row, object.get());
+        cell = std::move(object);
     } else {
         cell.reset();
     }

@@ -72,6 +72,12 @@ TEST(Columns, EnumerationStoresOnlyNewValuesAndAcceptsAnyWholeNumber)
     ExpectAssignError([&] { kinds.SetStringValue(0, "2.5"); }, "Value must be an integer.");
     ExpectAssignError([&] { kinds.SetStringValue(0, "abc"); }, ExpressionMessage::kInvalidCharacters);
     t.table.DetachEditor();
+
+    kinds.DelEnumStr(0);
+    kinds.AddEnumStr("j");
+    EXPECT_EQ(kinds.GetEnumCount(), 9);
+    EXPECT_EQ(kinds.GetEnumStr(8), "j");
+    EXPECT_THROW(kinds.DelEnumStr(9), EListError);
 }
 
 TEST(Columns, IntegerEntriesAreCheckedOnlyWhileTheEditorIsShown)
@@ -86,8 +92,12 @@ TEST(Columns, IntegerEntriesAreCheckedOnlyWhileTheEditorIsShown)
     ExpectAssignError([&] { counts.SetStringValue(0, "101"); }, "Entry must be between 0 and 100.");
     ExpectAssignError([&] { counts.SetStringValue(0, "2.5"); }, "Entry must be an integer.");
     ExpectAssignError([&] { counts.SetStringValue(0, "-2.5"); }, "Entry must be an integer.");
+    ExpectAssignError([&] { counts.SetStringValue(0, "1E12"); }, "Entry must be between 0 and 100.");
+    ExpectAssignError([&] { counts.SetStringValue(0, "-1"); }, "Entry must be between 0 and 100.");
     counts.SetStringValue(0, "3.00000000001");
     EXPECT_EQ(counts.GetIntValue(0), 3);
+    counts.SetStringValue(0, "4.99999999999");  // rounding error below a whole number is forgiven too
+    EXPECT_EQ(counts.GetIntValue(0), 5);
     counts.SetStringValue(0, "2*5");
     EXPECT_EQ(counts.GetStringValue(0), "10");
     t.table.DetachEditor();
@@ -199,6 +209,11 @@ TEST(Columns, TableColumnsServeOtherObjectsThroughTheTableEvents)
     EXPECT_EQ(hidden, 2);
     t.table.InsertRowGroup(0);
     EXPECT_EQ(static_cast<TNote*>(notes.GetObjValue(2))->row, 2);
+
+    // An object that cannot be told its row is not kept.
+    t.table.OnSetRow = [](TGridTable&, int, int, TCellObject*) { throw EAppError("no row"); };
+    EXPECT_THROW(notes.UpdateDataValue(0), EAppError);
+    EXPECT_EQ(notes.GetObjValue(0), nullptr);
 }
 
 TEST(Columns, MinimumWidths)

@@ -4,6 +4,7 @@
 #include "exceptions.h"
 #include "float_column.h"
 #include "grid_table.h"
+#include "grid_table_list.h"
 #include "int_column.h"
 #include "recording_editor.h"
 #include "string_column.h"
@@ -282,7 +283,41 @@ TEST(GridTable, ReplaceColumnKeepsHeadingsAndFlags)
     EXPECT_FALSE(text.Visible());
     EXPECT_TRUE(text.SameGroup());
     EXPECT_EQ(text.Count(), 2);
+    EXPECT_THROW(table.InsertColumn<TIntColumn>(2), EListError);
+    EXPECT_THROW(table.ReplaceColumn<TIntColumn>(1), EListError);
+    EXPECT_EQ(table.ColCount(), 1);
     table.DeleteColumn(0);
     EXPECT_EQ(table.ColCount(), 0);
     EXPECT_THROW(table.DeleteColumn(0), EListError);
+}
+
+TEST(GridTable, TableListsResolvePositionsAndIdentifiers)
+{
+    TGridTableRegistry registry;
+    TGridTable first(registry);
+    auto second = std::make_unique<TGridTable>(registry);
+    second->SetIdentifier(40);
+    TGridTableList list(registry);
+    list.Add(second.get());
+    list.AddByIdent(40);
+    list.Insert(0, &first);
+    list.Add(nullptr);
+    list.Add(7);
+    ASSERT_EQ(list.Count(), 5);
+    EXPECT_EQ(list.TableIndices(0), 0);
+    EXPECT_EQ(list.Elements(1), second.get());
+    EXPECT_EQ(list.TableIndices(2), 1);  // by identifier
+    EXPECT_EQ(list.Elements(3), nullptr);
+    EXPECT_EQ(list.Elements(4), nullptr);  // past the end of the registry
+    list.SetElements(4, &first);
+    EXPECT_FALSE(list.Item(4).ByIdentifier);
+    EXPECT_EQ(list.Elements(4), &first);
+
+    second.reset();  // a reference by identifier names no live table then
+    EXPECT_EQ(list.Elements(2), nullptr);
+    list.Delete(1);
+    EXPECT_EQ(list.Count(), 4);
+    EXPECT_THROW(list.Delete(4), EListError);
+    EXPECT_THROW(list.Insert(6, 0), EListError);
+    EXPECT_THROW(list.InsertByIdent(-1, 0), EListError);
 }

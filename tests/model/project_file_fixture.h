@@ -86,6 +86,16 @@ inline std::vector<std::string> SplitLines(const std::string& text)
     return lines;
 }
 
+// Lines of the file's text, by their index from 0.
+inline void ExpectLines(const std::string& text, const std::vector<std::pair<size_t, std::string>>& expected)
+{
+    std::vector<std::string> lines = SplitLines(text);
+    for (const auto& [index, line] : expected) {
+        ASSERT_LT(index, lines.size());
+        EXPECT_EQ(lines[index], line) << "line index " << index;
+    }
+}
+
 // Saves the project as `name` in the folder and returns the file's bytes.
 inline std::string SavedAs(TProgramData& project, const TestFolder& folder, const std::string& name)
 {

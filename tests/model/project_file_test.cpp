@@ -82,15 +82,15 @@ TEST(ProjectFile, SavedProjectReadsBackTheSame)
     EXPECT_EQ(again.tables.TblTZDepth.RowCount(), 3);
     EXPECT_EQ(again.tables.D.GetFloatValue(LayerColumn::kLrfdSideFactor, 8), 0.55L);
 
+    ExpectLines(saved, {{2, "2 2 0.85 1.5 0 1 2 1 1 102.37 1"},
+                        {5, "30.7 5.1"},
+                        {6, "30.7 5.1 0.53 4"},
+                        {7, "0.27 0.51 1.13 1.57 "},
+                        {8, "1 10.3 "},
+                        {9, "0.0 2.7 4.4 12.9 12 1000.7 20000.3 0.55 0.5 "},
+                        {11, "2 "},           // sand method
+                        {12, "9.5 9.513 "}});  // its Beta
     std::vector<std::string> lines = SplitLines(saved);
-    EXPECT_EQ(lines[2], "2 2 0.85 1.5 0 1 2 1 1 102.37 1");
-    EXPECT_EQ(lines[5], "30.7 5.1");
-    EXPECT_EQ(lines[6], "30.7 5.1 0.53 4");
-    EXPECT_EQ(lines[7], "0.27 0.51 1.13 1.57 ");
-    EXPECT_EQ(lines[8], "1 10.3 ");
-    EXPECT_EQ(lines[9], "0.0 2.7 4.4 12.9 12 1000.7 20000.3 0.55 0.5 ");
-    EXPECT_EQ(lines[11], "2 ");       // sand method
-    EXPECT_EQ(lines[12], "9.5 9.513 ");  // its Beta
     EXPECT_EQ(lines[lines.size() - 4], "3");
     EXPECT_EQ(lines.back(), "37.11");
 }
@@ -104,8 +104,16 @@ TEST(ProjectFile, EnglishToSIAndBackKeepsEveryValue)
     std::string english = SavedAs(project, folder, "english.kq8d");
     project.SetUnits(2);
     std::string si = SavedAs(project, folder, "si.kq8d");
-    EXPECT_NE(si, english);
-    EXPECT_EQ(SplitLines(si)[5], "9.35736 1.55448");  // the length variation in metres
+    // Lengths in m (ft x 0.3048), the modulus in kN/m^2 (psi x 39.37007874^2 / 224.8089237), settlements in m
+    // (in x 0.0254); ratios, angles and factors unchanged.
+    ExpectLines(si, {{1, "2 "},
+                     {2, "2 2 0.85 0.4572 0 1 2 1 1 31.202376 1"},
+                     {3, "0.94488 1.40208 2.5 30 1.61544 0.387096 24906244"},
+                     {4, "9 3.874008 16.85544 2.5 3.1"},
+                     {5, "9.35736 1.55448"},
+                     {6, "9.35736 1.55448 0.161544 4"},
+                     {7, "0.006858 0.012954 0.028702 0.039878 "},
+                     {8, "1 3.13944 "}});
     project.SetUnits(1);
     EXPECT_EQ(SavedAs(project, folder, "back.kq8d"), english);
 
@@ -194,6 +202,30 @@ TEST(ProjectFile, OptionalItemsByWordCount)
     EXPECT_EQ(lines[9], "0.6 0.8 ");
 }
 
+TEST(ProjectFile, WordsBeyondALinesItemsAreLeftUnread)
+{
+    // As the engine reads the file, one line at a time: extra words never shift the items after them.
+    TestFolder folder;
+    WriteBytes(folder / "extra.kq8d",
+               FileLines({"Extra words", "1 x", "2 1 1 1 1 2 0 0 0 0 1 9", "3 4 0 0 5 0 3600000 77", "1 10 50 2 2.5 8",
+                          "2 20 5", "9 120 0.0 1000 12 0 0 0.6 0.5 4", "9 125 0.0 1500 14 0 0 0.7 0.65",
+                          "0.5 0.45 0.3"}));
+    TFakeProjectWindow window;
+    auto project = ReadGood(window, folder / "extra.kq8d");
+    EXPECT_EQ(project->PrintTZCurves, 0);  // read only from a line of exactly eleven words
+    EXPECT_EQ(project->EPILE, 3600000);
+    EXPECT_EQ(project->FSB, 2.5L);
+    TGridTable& layers = window.tables.D;
+    ASSERT_EQ(layers.RowCount(), 1);
+    EXPECT_EQ(layers.GetIntValue(LayerColumn::kSoilType, 0), kClay);
+    EXPECT_EQ(layers.GetFloatValue(LayerColumn::kBottomDepth, 0), 20);
+    EXPECT_EQ(layers.GetFloatValue(LayerColumn::kLrfdSideFactor, 0), 0.7L);  // only the line of nine words
+    EXPECT_EQ(layers.GetFloatValue(LayerColumn::kLrfdEndFactor, 0), 0.65L);
+    TGridTable& clay = *layers.GetDataValue(LayerColumn::kLayerData, 0);
+    EXPECT_EQ(clay.GetFloatValue(ClayColumn::kCohesion, kLayerBottomRow), 1500);
+    EXPECT_EQ(clay.GetFloatValue(ClayColumn::kAlpha, kLayerBottomRow), 0.45L);
+}
+
 TEST(ProjectFile, TitlesAreOneLineInWindows1252)
 {
     TestFolder folder;
@@ -261,6 +293,10 @@ TEST(ProjectFile, SaveRefusesWhatCannotBeReadBack)
         EXPECT_EQ(e.Message(), "Cannot save the project: layer 1 has no soil type.");
     }
     window.tables.D.SetIntValue(LayerColumn::kSoilType, 0, 1);
+    window.tables.TblTZDepth.SetRowCount(21);
+    project.PrintTZCurves = 1;
+    EXPECT_THROW(project.Save(), EInOutError);
+    project.PrintTZCurves = 0;
     project.PD = 10;
     project.IChart = 1;
     project.NPOINTPD = 11;

@@ -63,6 +63,7 @@ private slots:
     void cleanup();
     void depthListButtons();
     void entriesAreCommittedToTheTable();
+    void anUnchangedEntryKeepsTheFullValue();
     void closingRefusesAnEntryThatCannotBeStored();
     void modalEditorCommitsWhenClosed();
     void layerTableShowsListsAndSubTableButtons();
@@ -163,6 +164,26 @@ void TestTableForm::entriesAreCommittedToTheTable()
     QCOMPARE(double(depths.GetFloatValue(0, 0)), 7.5);
     QCOMPARE(depths.RowCount(), 3);
 
+    form->close();
+    QTRY_VERIFY(!depths.FormVisible());
+}
+
+void TestTableForm::anUnchangedEntryKeepsTheFullValue()
+{
+    TGridTable& depths = fTables->TblTZDepth;
+    depths.SetRowCount(2);
+    depths.SetFloatValue(0, 0, 1.0L / 3);
+    depths.ResetChanged();
+    depths.Show();
+    TTableForm* form = FormOf(depths);
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    QLineEdit* entry = OpenEntry(*form, 0, 0);
+    QVERIFY(entry);
+    QCOMPARE(entry->text(), QString("0.33333333"));
+    QTest::keyClick(entry, Qt::Key_Down);  // leaves the cell without a change: nothing is stored
+    QCOMPARE(form->Grid()->currentRow(), 1);
+    QVERIFY(depths.GetFloatValue(0, 0) == 1.0L / 3);
+    QVERIFY(!depths.Changed());
     form->close();
     QTRY_VERIFY(!depths.FormVisible());
 }
