@@ -305,6 +305,16 @@ bool TGridTable::IsModal() const
     return fEditor && fEditor->IsModal();
 }
 
+int TGridTable::FormWidth() const
+{
+    return fEditor ? fEditor->EditorWidth() : 0;
+}
+
+int TGridTable::FormHeight() const
+{
+    return fEditor ? fEditor->EditorHeight() : 0;
+}
+
 int TGridTable::HeadingRows() const
 {
     int rows = 0;

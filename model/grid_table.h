@@ -135,6 +135,9 @@ public:
     void Updater();
     bool IsModal() const;
     bool FormVisible() const { return fEditor != nullptr; }
+    // Size of the editor window, 0 when there is none.
+    int FormWidth() const;
+    int FormHeight() const;
     TTableEditor* Editor() const { return fEditor; }
     void AttachEditor(TTableEditor* editor) { fEditor = editor; }
     void DetachEditor() { fEditor = nullptr; }

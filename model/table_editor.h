@@ -14,6 +14,9 @@ public:
     // The table's caption or identity changed.
     virtual void CaptionChange() = 0;
     virtual bool IsModal() const = 0;
+    // Size of the window in pixels.
+    virtual int EditorWidth() const = 0;
+    virtual int EditorHeight() const = 0;
     // Shows the window and brings it forward; a modal window returns when it has closed.
     virtual void Raise() = 0;
     // Closes the window by its normal close handling, which commits the edit in progress and may

@@ -82,6 +82,8 @@ public:
     void CellChange(int column, int row) override;
     void CaptionChange() override;
     bool IsModal() const override { return fModal; }
+    int EditorWidth() const override { return width(); }
+    int EditorHeight() const override { return height(); }
     void Raise() override;
     void CloseEditor() override { close(); }
     void FreeEditor() override;

@@ -226,9 +226,13 @@ TEST(GridTable, VisibleColumns)
 TEST(GridTable, EditorIsToldOfChangesAndFreedOnHide)
 {
     TKeyedTables t;
+    EXPECT_EQ(t.table.FormWidth(), 0);
+    EXPECT_EQ(t.table.FormHeight(), 0);
     TRecordingEditor editor;
     t.table.AttachEditor(&editor);
     EXPECT_TRUE(t.table.FormVisible());
+    EXPECT_EQ(t.table.FormWidth(), 300);
+    EXPECT_EQ(t.table.FormHeight(), 200);
     t.table.SetRowCount(1);
     EXPECT_GT(editor.majorChanges, 0);
     editor.cellChanges.clear();

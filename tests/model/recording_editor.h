@@ -12,6 +12,8 @@ public:
     void CellChange(int column, int row) override { cellChanges.emplace_back(column, row); }
     void CaptionChange() override { ++captionChanges; }
     bool IsModal() const override { return modal; }
+    int EditorWidth() const override { return 300; }
+    int EditorHeight() const override { return 200; }
     void Raise() override { ++raised; }
     void CloseEditor() override { ++closed; }
     void FreeEditor() override { ++freed; }

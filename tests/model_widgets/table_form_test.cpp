@@ -95,6 +95,8 @@ void TestTableForm::depthListButtons()
     QVERIFY(form);
     QVERIFY(QTest::qWaitForWindowExposed(form));
     QCOMPARE(form->windowTitle(), QString("Generated t-z curves "));
+    QCOMPARE(depths.FormWidth(), form->width());
+    QVERIFY(depths.FormHeight() > form->Grid()->height());
     QCOMPARE(form->Grid()->horizontalHeaderItem(0)->text(), QString("Depth (ft)  "));
     QCOMPARE(form->HeadingRows(), 1);
     QVERIFY(form->BtnAdd()->isVisible() && form->BtnIns()->isVisible() && form->BtnDel()->isVisible());
