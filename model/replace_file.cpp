@@ -64,11 +64,15 @@ void ReplaceFileContent(const std::string& fileName, const std::string& content)
     if (fs::is_symlink(target, ignored))
         target = fs::weakly_canonical(target, ignored);
 
+    // A file that could not be written in place is not replaced either.
+    struct stat existing {};
+    bool exists = stat(target.c_str(), &existing) == 0;
+    if (exists && (access(target.c_str(), W_OK) != 0 || (existing.st_mode & 0222) == 0))
+        Fail("Cannot write", target.string(), EACCES);
+
     std::string tempName;
     int fd = CreateBeside(target, tempName);
-    struct stat existing {};
-    bool written = WriteAll(fd, content)
-                   && (stat(target.c_str(), &existing) != 0 || fchmod(fd, existing.st_mode & 07777) == 0);
+    bool written = WriteAll(fd, content) && (!exists || fchmod(fd, existing.st_mode & 07777) == 0);
     int error = errno;
     if (close(fd) != 0 && written) {
         written = false;

@@ -264,6 +264,13 @@ TEST(ProjectFile, AFailedSaveKeepsThePreviousFile)
     stat(project.FileName.c_str(), &status);
     EXPECT_EQ(status.st_mode & 0777, 0640u);
 
+    std::string before = ReadBytes(project.FileName);
+    chmod(project.FileName.c_str(), 0444);  // read-only: refused, not replaced
+    project.DSTART = 5;
+    EXPECT_THROW(project.Save(), EInOutError);
+    EXPECT_EQ(ReadBytes(project.FileName), before);
+    chmod(project.FileName.c_str(), 0640);
+
     std::filesystem::create_directory(folder / "folder.kq8d");
     project.FileName = folder / "folder.kq8d";
     EXPECT_THROW(project.Save(), EInOutError);
