@@ -18,6 +18,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "borvik-run: %s: %s\n", argv[1], error.message().c_str());
         return 66;
     }
+    if (!std::filesystem::is_regular_file(project, error)) {
+        std::fprintf(stderr, "borvik-run: %s: no such project file\n", argv[1]);
+        return 66;
+    }
     TEngineRunResult result = RunEngineOnProject(project.string(), EngineLibraryPath());
     if (!result.called) {
         std::fprintf(stderr, "borvik-run: %s\n", result.message.c_str());

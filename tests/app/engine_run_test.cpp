@@ -87,6 +87,14 @@ TEST(BorvikRun, ExitsWithTheEngineStatus)
     EXPECT_EQ(run.exitCode, 14);
 }
 
+TEST(BorvikRun, RefusesAProjectFileThatDoesNotExist)
+{
+    TestFolder folder;
+    ProcessResult run = RunCommand("cd '" + folder.Path().string() + "' && '" + BORVIK_BIN_DIR + "/borvik-run' --help");
+    EXPECT_EQ(run.exitCode, 66);
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path())) << "no file of a run may be made for a missing project";
+}
+
 TEST(EngineRun, ALibraryThatCannotBeBoundIsNotCalled)
 {
     TestFolder folder;
