@@ -5,6 +5,7 @@
 #include "shaft_geometry.h"
 
 #include <cmath>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -29,7 +30,12 @@ void RefuseLayerCount(int32_t layers)
 
 void RefuseSettlementCount(int32_t settlements) { RefuseCount(settlements, kMaxSettlements, "design-chart settlements"); }
 
-void RefuseTzDepthCount(int32_t depths) { RefuseCount(depths, kMaxTzDepths, "t-z curve depths"); }
+void RefuseTzDepthCount(int32_t depths)
+{
+    if (depths < 0)
+        Refuse("the number of t-z curve depths (" + std::to_string(depths) + ") must not be negative");
+    RefuseCount(depths, kMaxTzDepths, "t-z curve depths");
+}
 
 void RefuseSoilType(float code, int layer)
 {
@@ -59,7 +65,12 @@ void RefuseUnsoundValues(const RunState& run)
                ") must not be negative");
     if (!(in.RATIO >= 0.0f))
         Refuse("the base/shaft diameter ratio (" + ShortestText(in.RATIO) + ") must not be negative");
-    if (static_cast<int>(in.RATIO) != 0 && !(in.BELANGL > 0.0f && in.BELANGL < 90.0f))
+    // A step of zero or less would run the length or diameter loop the wrong way or without end.
+    if ((in.IPENT > 0 || in.IChart > 0) && !(in.PDINCR > 0.0f))
+        Refuse("the shaft length increment (" + ShortestText(in.PDINCR) + ") must be greater than 0");
+    if (in.IChart > 0 && !(in.DIAMINCR > 0.0f))
+        Refuse("the diameter increment (" + ShortestText(in.DIAMINCR) + ") must be greater than 0");
+    if (std::trunc(in.RATIO) != 0.0f && !(in.BELANGL > 0.0f && in.BELANGL < 90.0f))
         Refuse("the bell angle (" + ShortestText(in.BELANGL) + " degrees) must lie between 0 and 90 degrees");
     if (in.NLRFD != 1 && !(in.FST > 0.0f && in.FSB > 0.0f))
         Refuse("the factors of safety (" + ShortestText(in.FST) + ", " + ShortestText(in.FSB) +
@@ -69,13 +80,18 @@ void RefuseUnsoundValues(const RunState& run)
 void RefuseProfileBeyondDepthRows(const RunState& run)
 {
     const InputState& in = run.input;
+    constexpr int kLastRow = kDepthRows - 1;
+    const std::string lastRow = std::to_string(kLastRow) + " ft";
+    for (auto [what, feet] : {std::pair{"the ignored top portion", in.TOPLENG}, {"the largest shaft diameter", in.DIALIM}})
+        if (!(feet <= static_cast<float>(kLastRow)))
+            Refuse(std::string(what) + " (" + ShortestText(feet) + " ft) exceeds the " + lastRow +
+                   " of the engine's depth rows");
     // The largest stem of the run stays below DIALIM + 0.02 ft; its bell is the tallest.
     float bell = BellHeight(in.DIALIM + 0.02f, in.RATIO, in.BELANGL);
     float deepest = std::round(run.layers.ZBOT[in.NLAYER]) + std::round(in.BS) + bell;
-    constexpr int kLastRow = kDepthRows - 1;
     if (!(std::round(deepest) <= static_cast<float>(kLastRow)))
         Refuse("the soil profile with the bottom exclusion and the bell reaches " + ShortestText(deepest) +
-               " ft; the engine's depth rows end at " + std::to_string(kLastRow) + " ft");
+               " ft; the engine's depth rows end at " + lastRow);
 }
 
 } // namespace engine

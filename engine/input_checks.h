@@ -14,12 +14,13 @@ void RefuseTzDepthCount(int32_t depths);
 void RefuseSoilType(float code, int layer);
 
 // Values as read (after the defaults): layer bottoms that do not increase, a smallest diameter, shaft modulus or
-// output increment of zero or less, a bell angle outside 0 to 90 degrees, factors of safety of zero or less in
-// an ASD run.
+// output increment of zero or less, negative ignored portions or base/shaft ratio, a length or diameter step of
+// zero or less where the loops take one, a bell angle outside 0 to 90 degrees, factors of safety of zero or less
+// in an ASD run.
 void RefuseUnsoundValues(const RunState& run);
 
-// After the first conversion step (ft): a profile whose deepest slice, with the bottom exclusion and the tallest
-// bell of the run, lies beyond the last depth row.
+// After the first conversion step (ft): an ignored top portion or a largest diameter beyond the last depth row,
+// and a profile whose deepest slice, with the bottom exclusion and the tallest bell of the run, lies beyond it.
 void RefuseProfileBeyondDepthRows(const RunState& run);
 
 } // namespace engine

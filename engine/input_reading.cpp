@@ -101,7 +101,8 @@ void ReadLayerLines(RunState& run, int i)
         if (l.ITYPE[i] == kSand) {
             float method = 0.0f;
             input.Read({&method});
-            l.SFMETH[i] = std::trunc(method) == method ? static_cast<int32_t>(method) : 0;
+            // Only a whole value names a method (1 to 3); any other names none.
+            l.SFMETH[i] = std::trunc(method) == method && std::fabs(method) <= 3.0f ? static_cast<int32_t>(method) : 0;
         }
         input.Read({&l.SFPAR[i].top, &l.SFPAR[i].bot});
         break;

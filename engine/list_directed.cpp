@@ -39,7 +39,7 @@ size_t SkipDigits(const std::string& text, size_t pos)
 bool ParseInteger(const std::string& item, int32_t& value)
 {
     size_t start = item.starts_with('+') ? 1 : 0;
-    size_t digitsFrom = item.compare(start, 1, "-") == 0 ? start + 1 : start;
+    size_t digitsFrom = start == 0 && item.starts_with('-') ? 1 : start;
     if (digitsFrom >= item.size() || SkipDigits(item, digitsFrom) != item.size())
         return false;
     auto result = std::from_chars(item.data() + start, item.data() + item.size(), value);

@@ -7,6 +7,7 @@
 #include "tz_data_listing.h"
 
 #include <filesystem>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -37,21 +38,30 @@ std::string FileListName(ListDirectedReader& reader, const char* role)
 std::filesystem::path ResolvedPath(const std::string& name)
 {
     std::error_code error;
-    std::filesystem::path resolved = std::filesystem::weakly_canonical(name, error);
-    return error ? std::filesystem::absolute(name, error).lexically_normal() : resolved;
+    std::filesystem::path absolute = std::filesystem::absolute(name, error).lexically_normal();
+    std::filesystem::path resolved = std::filesystem::weakly_canonical(absolute, error);
+    return error ? absolute : resolved;
 }
 
 bool SameFile(const std::string& a, const std::string& b) { return ResolvedPath(a) == ResolvedPath(b); }
 
-// No output or working file of the run may be the input file: opening it would empty the input.
-void RefuseOutputOverInput(const RunFileNames& names)
+// No output or working file of the run may be the input file (opening it would empty the input), nor the
+// file of another output (the two would write over each other).
+void RefuseSharedFiles(const RunFileNames& names)
 {
-    for (const std::string& output : {names.report, names.plot, names.notes, names.tzReport, names.qwList,
-                                      names.tzPlot, names.qwPlot, std::string(kChartFile), std::string(kTzDiamFile),
-                                      std::string(kTzDataFile), std::string(kRockMessageFile)})
-        if (SameFile(output, names.input))
-            throw RunStop(kStatusFileList, std::string(kNamesFile) + ": the output file \"" + output +
+    const std::vector<std::string> outputs = {names.report,   names.plot,   names.notes,  names.tzReport,
+                                              names.qwList,   names.tzPlot, names.qwPlot, std::string(kChartFile),
+                                              std::string(kTzDiamFile), std::string(kTzDataFile),
+                                              std::string(kRockMessageFile)};
+    for (size_t k = 0; k < outputs.size(); ++k) {
+        if (SameFile(outputs[k], names.input))
+            throw RunStop(kStatusFileList, std::string(kNamesFile) + ": the output file \"" + outputs[k] +
                                                "\" is the input data file itself");
+        for (size_t j = 0; j < k; ++j)
+            if (SameFile(outputs[k], outputs[j]))
+                throw RunStop(kStatusFileList, std::string(kNamesFile) + ": the output files \"" + outputs[j] +
+                                                   "\" and \"" + outputs[k] + "\" are one file");
+    }
 }
 
 void OpenOutputFiles(RunState& run)
@@ -192,7 +202,7 @@ void ReadFileList(RunState& run)
     } catch (const InputReadError& error) {
         throw RunStop(kStatusFileList, error.what());
     }
-    RefuseOutputOverInput(run.files.names);
+    RefuseSharedFiles(run.files.names);
 }
 
 void AppendAsFixedRecords(const std::string& source, RecordFile& target)

@@ -11,7 +11,7 @@ float BellToeHeight(float diam)
 
 float BellHeight(float diam, float ratio, float bellAngle)
 {
-    if (static_cast<int>(ratio) == 0)
+    if (std::trunc(ratio) == 0.0f)
         return 0.0f;
     float base = diam * ratio;
     return (base - diam) / (2.0f * std::tan(bellAngle / 57.29f)) + BellToeHeight(diam);

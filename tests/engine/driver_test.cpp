@@ -110,6 +110,10 @@ TEST(Driver, FileListFailuresStopBeforeTheReportIsOpened)
         {"empty name", [](const TestFolder& f) { auto n = NamesLines(f); n[5] = "   "; return n; }},
         {"report over the input", [](const TestFolder& f) { auto n = NamesLines(f); n[3] = n[2]; return n; }},
         {"scratch file over the input", [](const TestFolder& f) { auto n = NamesLines(f); n[9] = n[2]; return n; }},
+        // Two outputs in one file would write over each other.
+        {"run notes over the report", [](const TestFolder& f) { auto n = NamesLines(f); n[5] = n[3]; return n; }},
+        {"scratch file over the plot file", [](const TestFolder& f) { auto n = NamesLines(f); n[8] = n[4]; return n; }},
+        {"t-z report over a working file", [](const TestFolder& f) { auto n = NamesLines(f); n[6] = f / "TZDATA.DAT"; return n; }},
     };
     for (const Case& c : cases) {
         TestFolder folder;

@@ -89,6 +89,31 @@ TEST(InputRefusal, RefusesWhatTheEngineCannotAnalyse)
          "the base/shaft diameter ratio (-2) must not be negative"},
         {"zero factor of safety", [](auto& p) { p[4] = "1 10 50 0 2.5"; },
          "the factors of safety (0, 2.5) must be greater than 0"},
+        // Steps that run the loops the wrong way; a negative count of t-z depths.
+        {"negative length increment",
+         [](auto& p) {
+             p[2] = "2 1 1 1 1 2 1 0 0 0 0";
+             p.insert(p.begin() + 5, "0 -5");
+         },
+         "the shaft length increment (-5) must be greater than 0"},
+        {"negative diameter increment",
+         [](auto& p) {
+             p[2] = "2 1 1 1 1 2 0 1 0 0 0";
+             p.insert(p.begin() + 5, {"30 5 -0.5 1", "0.5 "});
+         },
+         "the diameter increment (-0.5) must be greater than 0"},
+        {"negative t-z depth count",
+         [](auto& p) {
+             p[2] = "2 1 1 1 1 2 0 0 0 0 1";
+             p.push_back("-2");
+         },
+         "the number of t-z curve depths (-2) must not be negative"},
+        // Beyond the depth rows: an ignored top whose first slice has no row, a stem wider than the deepest row
+        // (without a bell the diameter loop would run on for ever).
+        {"ignored top beyond the depth rows", [](auto& p) { p[3] = "3 4 0 0 504 0 3600000"; },
+         "the ignored top portion (504 ft) exceeds the 503 ft of the engine's depth rows"},
+        {"diameter beyond the depth rows", [](auto& p) { p[3] = "3 1E30 0 0 5 0 3600000"; },
+         "the largest shaft diameter (1e+30 ft) exceeds the 503 ft of the engine's depth rows"},
     };
     for (const Refusal& refusal : refusals) {
         TestFolder folder;
@@ -115,6 +140,10 @@ TEST(InputRefusal, AcceptsWhatLiesWithinTheLimits)
              p[4] = "1 10 50 0 0";
          }},
         {"profile at the last row", [](auto& p) { p[5] = "1 503 "; }},
+        {"ignored top and widest stem at the last row", [](auto& p) {
+             p[3] = "503 503 0 0 503 0 3600000";
+             p[5] = "1 503 ";
+         }},
     };
     for (const auto& [name, edit] : accepted) {
         TestFolder folder;

@@ -182,3 +182,20 @@ TEST(InputStage, ShaftRulesAndLayerValues)
 }
 
 } // namespace
+
+namespace {
+
+TEST(InputStage, SandMethodIsReadAsARealAndOnlyAWholeValueNamesAMethod)
+{
+    // The method line is a real item: 2.0 is the Beta method; a value that is not a whole number, or one beyond
+    // any integer, names no method.
+    const std::pair<const char*, int32_t> cases[] = {{"2", 2}, {"2.0", 2}, {"3.", 3}, {"2.5", 0}, {"1E10", 0},
+                                                     {"-1E10", 0}, {"3E9", 0}};
+    for (const auto& [text, method] : cases) {
+        std::vector<std::string> lines = SandProject();
+        lines[8] = text;
+        EXPECT_EQ(ReadProject(lines)->layers.SFMETH[2], method) << text;
+    }
+}
+
+} // namespace

@@ -99,6 +99,8 @@ TEST(ListDirectedReader, RefusalsNameFileLineAndItem)
         {{"1 1e"}, false, "\"pile.kq8d\", line 1, item 2: \"1e\" is not a number"},
         {{"1 1e50"}, false, "\"pile.kq8d\", line 1, item 2: \"1e50\" is not a number"},
         {{"1 99999999999"}, true, "\"pile.kq8d\", line 1, item 2: \"99999999999\" is not an integer"},
+        {{"1 +-5"}, true, "\"pile.kq8d\", line 1, item 2: \"+-5\" is not an integer"},
+        {{"1 -+5"}, true, "\"pile.kq8d\", line 1, item 2: \"-+5\" is not an integer"},
     };
     for (const Case& c : cases) {
         ListDirectedReader reader = Reader(c.lines);
