@@ -4,6 +4,8 @@
 #include "run_state.h"
 #include "scoped_file.h"
 
+#include <filesystem>
+
 namespace engine {
 namespace {
 
@@ -25,6 +27,11 @@ void WriteStepHeading(RecordSink& file, const TzUnitLabels& labels, const StepRe
 
 } // namespace
 
+void OpenTzDataListing(TzDataListing& listing)
+{
+    listing.opened = true;
+}
+
 void BeginTzDataListing(TzDataListing& listing)
 {
     listing.begun = true;
@@ -36,7 +43,7 @@ void BeginTzDataListing(TzDataListing& listing)
 void WriteTzDataListing(RunState& run)
 {
     const TzDataListing& listing = run.tz.listing;
-    if (!listing.begun)
+    if (!listing.opened || (!listing.begun && std::filesystem::exists(kTzDataFile)))
         return;
     RecordFile& file = run.files.tzData;
     ScopedOpen open(file, kTzDataFile);

@@ -70,22 +70,29 @@ bool BuildTipCurve(RunState& run, TzCase& tzCase, int32_t boundLine)
     return true;
 }
 
-void WriteTzCurves(RunState& run, const TzCase& tzCase, int32_t boundLine)
+// The t-z curves begin the call's working listing and, in the first case, go to the t-z report.
+void WriteTzCurves(RunState& run, const TzCase& tzCase)
 {
     const bool si = run.input.IsSI();
     const TzUnitLabels& labels = run.tz.labels;
     std::span<const TzPoint> points = tzCase.points.View();
+    BeginTzDataListing(run.tz.listing);
     WriteFormatted(run.tz.listing.head,
                    "( 5X 'NOTE: TZ CURVE DATA ARE AVAILABLE FOR SAND ' 'AND CLAY LAYERS ONLY.' / / )");
     WriteTzTable(run.tz.listing.head, points, labels, si, TzDepthUnit::Inches);
-    if (!IsFirstCase(run))
+    if (IsFirstCase(run))
+        WriteTzTable(run.files.tzReport, points, labels, si, TzDepthUnit::Feet);
+}
+
+// The t-z block of the plot data file, first case, trend line: its count, then its curves. Written after the tip
+// check, the last that may stop the run, so the count never stands without its curves.
+void WriteTzPlotBlock(RunState& run, const TzCase& tzCase, int32_t boundLine)
+{
+    if (!IsFirstCase(run) || boundLine != 1)
         return;
-    WriteTzTable(run.files.tzReport, points, labels, si, TzDepthUnit::Feet);
-    if (boundLine == 1) {
-        WriteListDirected(run.files.tzPlot, {tzCase.points.count});
-        WriteTzPlotCurves(run.files.tzPlot, points, si, "( 2I5 F10.2 )");
-        run.tz.tzBlockWritten = true;
-    }
+    WriteListDirected(run.files.tzPlot, {tzCase.points.count});
+    WriteTzPlotCurves(run.files.tzPlot, tzCase.points.View(), run.input.IsSI(), "( 2I5 F10.2 )");
+    run.tz.tzBlockWritten = true;
 }
 
 void WriteQwCurve(RunState& run, const TzCase& tzCase, int32_t boundLine)
@@ -141,16 +148,17 @@ void ComputeTzLoadSettlement(RunState& run)
 {
     const int32_t boundLine = run.cases.ID2;
     const bool si = run.input.IsSI();
-    BeginTzDataListing(run.tz.listing);
+    OpenTzDataListing(run.tz.listing);
     SetUnitLabels(run.tz.labels, si);
     TzCase tzCase;
     SetUpTzCase(run, tzCase);
     WriteCaseLines(run, tzCase, boundLine);
     if (!BuildTzPoints(run, tzCase.profile, tzCase.table, tzCase.diameter, boundLine, tzCase.points))
         return;
+    WriteTzCurves(run, tzCase);
     if (!BuildTipCurve(run, tzCase, boundLine))
         return;
-    WriteTzCurves(run, tzCase, boundLine);
+    WriteTzPlotBlock(run, tzCase, boundLine);
     WriteQwCurve(run, tzCase, boundLine);
 
     const SolvedSteps steps = SolveLoadSteps(run, tzCase);

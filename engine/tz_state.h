@@ -47,9 +47,11 @@ struct StepRecord {
     float headMovement = 0.0f;
 };
 
-// The working listing "TZDATA.DAT" of the last t-z call of the run. Every call replaces it, so only the last
-// call's listing is written, once, at the end of the run.
+// The working listing "TZDATA.DAT" of the run's last t-z call that listed anything. A call replaces the listing
+// when it writes its first record; one that stops before leaves the listing before it. The listing is written,
+// once, at the end of the run.
 struct TzDataListing {
+    bool opened = false;       // a t-z call of this run has run: the file exists after the run
     bool begun = false;        // a t-z call of this run has begun a listing
     RecordList head;           // the curves before the steps
     std::vector<StepRecord> steps;

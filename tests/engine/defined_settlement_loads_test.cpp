@@ -1,5 +1,7 @@
 #include "defined_settlement_loads.h"
 #include "list_directed.h"
+#include "record_format.h"
+#include "tz_data_listing.h"
 #include "tz_run.h"
 #include "tz_stage.h"
 
@@ -38,6 +40,17 @@ TEST(TipMovementForHeadMovement, FollowsTheSolvedSteps)
     EXPECT_FLOAT_EQ(engine::TipMovementForHeadMovement(flat, flat[5].headMovement), 0.065f);
 }
 
+TEST(TipMovementForHeadMovement, TheLastTwoStepsWithOneHeadMovement)
+{
+    SolvedSteps flat = EvenSteps();
+    flat[14].headMovement = flat[13].headMovement;
+    // At the last head movement: the tip movement of the first step that reaches it, step 14.
+    EXPECT_EQ(engine::TipMovementForHeadMovement(flat, flat[14].headMovement), flat[13].tipMovement);
+    // Beyond it the last two steps give no slope to extrapolate on: the last step's tip movement, never a
+    // division by zero.
+    EXPECT_EQ(engine::TipMovementForHeadMovement(flat, 2.0f), flat[14].tipMovement);
+}
+
 // Sand 0-30 ft over sand 30-60 ft; a 3-ft shaft, tip at 40 ft, at length counter 2 and diameter counter 3.
 void SetUpChartCase(TzRun& run)
 {
@@ -47,6 +60,19 @@ void SetUpChartCase(TzRun& run)
     run->input.IChart = 1;
     run->cases.ICASE = 2;
     run->cases.IDIAM = 3;
+}
+
+// The records of step 12 in the working listing, from its tip to the middle of its head segment.
+std::vector<std::string> TzDataOfStep12(TzRun& run)
+{
+    engine::WriteTzDataListing(*run);
+    const std::vector<std::string> listing = TzRun::Records(engine::kTzDataFile);
+    std::size_t step = 0;
+    std::size_t k = 0;
+    for (; k < listing.size() && step < 13; ++k)
+        step += listing[k] == "1" ? 1 : 0;
+    EXPECT_EQ(step, 13u);
+    return {listing.begin(), listing.begin() + static_cast<std::ptrdiff_t>(k) - 2};
 }
 
 TEST(DefinedSettlementLoads, ASettlementAtAStepsHeadMovementReproducesThatStep)
@@ -85,6 +111,10 @@ TEST(DefinedSettlementLoads, ASettlementAtAStepsHeadMovementReproducesThatStep)
     EXPECT_GT(chartLoad, 0.97f * headLoadLb);
     EXPECT_GT(run->charts.load[1][2][1], 0.0f);
     EXPECT_EQ(run->charts.load[2][2][1], 0.0f);
+    // It is the load at the middle of the head segment of step 12, as the trend line's working listing has it.
+    const std::vector<std::string> listing = TzDataOfStep12(plain);
+    EXPECT_EQ(listing.back().substr(39, 10),
+              engine::FormatRecords("( E10.3 )", std::vector<engine::FormatValue>{chartLoad})[0]);
     EXPECT_FLOAT_EQ(run->charts.diameterIn[2], 36.0f);
     EXPECT_FLOAT_EQ(run->charts.lengthIn[1], 480.0f);
 

@@ -244,14 +244,8 @@ TEST(TzLoadSettlement, AGravelTipUsesTheSandCurveAfterTheCheck)
 
 TEST(TzLoadSettlement, AFirstPointBelowTheProfileSetsStatus2)
 {
-    // The deepest layer has one half-foot slice: modelled from 120 in (the bottom above) to 126.1 in, so its first
-    // point, 12.01 in below its top, lies more than 0.1 in below the profile.
     TzRun run;
-    run.AddLayer(engine::kClay, 0.0f, 10.0f, 0.5f, 0.5f);
-    run->input.NLAYER = 3;
-    run->layers.ITYPE[3] = engine::kClay;
-    run->layerResults.tz[3] = {true, engine::kClay, 10.5f, 10.5f, 0.5f, 0.5f, 0.0f, 0.0f};
-    run.SetCase(1.0f, 5.0f, 10.0f);
+    run.SetUpFirstPointBelowTheProfile();
     engine::RunTzLoadSettlement(*run);
     EXPECT_EQ(run->status, 2);
     EXPECT_EQ(run->cases.ID2, 1);

@@ -74,6 +74,19 @@ public:
         run.tzHandOver.tipBaseResistance = baseResistanceTons;
     }
 
+    // Clay 0-10 ft over a deepest clay layer with one half-foot slice at 10.5 ft: that layer is modelled from
+    // 120 in (the bottom above) to 126.1 in, so its first t-z point, 12.01 in below its top, lies more than 0.1 in
+    // below the profile (status 2). A 1-ft shaft with its tip at 5 ft.
+    void SetUpFirstPointBelowTheProfile()
+    {
+        engine::RunState& run = *run_;
+        AddLayer(engine::kClay, 0.0f, 10.0f, 0.5f, 0.5f);
+        run.input.NLAYER = 3;
+        run.layers.ITYPE[3] = engine::kClay;
+        run.layerResults.tz[3] = {true, engine::kClay, 10.5f, 10.5f, 0.5f, 0.5f, 0.0f, 0.0f};
+        SetCase(1.0f, 5.0f, 10.0f);
+    }
+
     void UseSI()
     {
         run_->input.IUNIT = 2;
