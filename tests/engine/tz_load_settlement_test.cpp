@@ -1,4 +1,5 @@
 #include "engine_run_support.h"
+#include "list_directed.h"
 #include "tz_data_listing.h"
 #include "tz_load_settlement.h"
 #include "tz_run.h"
@@ -240,6 +241,21 @@ TEST(TzLoadSettlement, AGravelTipUsesTheSandCurveAfterTheCheck)
     // (0.88 + 0.02 / 0.12 x 0.135) x 20000 lb = 18050 lb.
     EXPECT_NEAR(gravel->settlement.boundLines[0][11].tipLoad, 18050.0f / 2000.0f, 1e-4f);
     EXPECT_EQ(gravel->settlement.boundLines[0][11].tipLoad, sand->settlement.boundLines[0][11].tipLoad);
+}
+
+TEST(TzLoadSettlement, TheDeepestLayerNotTheTipLayerChoosesTheTipCurve)
+{
+    // A tip at 5 ft in sand above a deeper clay: the clay tip curve, first step 0.395 x 20000 lb at 0.005 x 12 in.
+    TzRun run;
+    run.AddLayer(engine::kSand, 0.0f, 10.0f, 0.5f, 0.5f);
+    run.AddLayer(engine::kClay, 10.0f, 20.0f, 0.5f, 0.5f);
+    run.SetCase(1.0f, 5.0f, 10.0f);
+    run->cases.ID2 = 1;
+    engine::ComputeTzLoadSettlement(*run);
+    ASSERT_EQ(run->status, 0);
+    const std::vector<std::string> qwPlot = TzRun::Records(run->files.qwPlot);
+    ASSERT_EQ(qwPlot.size(), 11u);
+    EXPECT_EQ(qwPlot[2], engine::ListDirectedRecord(std::vector<engine::FormatValue>{3.95f, 0.06f}));
 }
 
 TEST(TzLoadSettlement, AFirstPointBelowTheProfileSetsStatus2)
