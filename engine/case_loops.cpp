@@ -47,8 +47,7 @@ void WriteCaseHead(RunState& run)
     SetCaseGeometry(run);
     run.cases.caseNumber += 1;
     WriteCaseHeader(run);
-    run.files.rockMessages.Open(kRockMessageFile);
-    run.files.rockMessages.WriteRecord("");
+    run.files.rockMessages.records.assign(1, std::string());
     WriteShaftInformation(run);
     if (run.input.METHOD == 2)
         WriteShaftLength(run);

@@ -1,8 +1,10 @@
 #include "number_fields.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 namespace engine {
@@ -17,12 +19,17 @@ std::string PadLeft(const std::string& text, int width)
 
 std::string ToChars(double value, std::chars_format format, int precision)
 {
-    std::string buffer(1700, '\0');
+    // Field texts fit the stack buffer; only an exact expansion of a double (up to 767 digits) needs more.
+    std::array<char, 512> buffer;
     auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format, precision);
+    if (result.ec == std::errc())
+        return std::string(buffer.data(), result.ptr);
+    std::string large(1700, '\0');
+    result = std::to_chars(large.data(), large.data() + large.size(), value, format, precision);
     if (result.ec != std::errc())
         throw std::length_error("number too long to format");
-    buffer.resize(static_cast<size_t>(result.ptr - buffer.data()));
-    return buffer;
+    large.resize(static_cast<size_t>(result.ptr - large.data()));
+    return large;
 }
 
 // Splits "1.25e+03" into mantissa "1.25" and exponent "e+03"; a fixed text has no exponent part.
@@ -32,6 +39,103 @@ std::pair<std::string, std::string> SplitExponent(const std::string& text)
     if (e == std::string::npos)
         return {text, std::string()};
     return {text.substr(0, e), text.substr(e)};
+}
+
+// Fast rounding. A magnitude scaled by a power of ten of at most 22 (exact in a double) to below 2^40 lies
+// within 2^-13 of the exact product; when its fraction is farther than 2^-11 from one half, rounding it to a whole
+// number gives the correctly rounded digits. Otherwise (a possible tie, or a scale out of reach) the callers take
+// the exact route.
+constexpr double kFastLimit = 1099511627776.0; // 2^40
+
+double PowerOfTen(int exponent)
+{
+    double power = 1.0;
+    for (int k = 0; k < exponent; ++k)
+        power *= 10.0;
+    return power;
+}
+
+// The magnitude times 10^exponent (|exponent| <= 22).
+double Scaled(double magnitude, int exponent)
+{
+    return exponent >= 0 ? magnitude * PowerOfTen(exponent) : magnitude / PowerOfTen(-exponent);
+}
+
+std::optional<unsigned long long> RoundedAwayFromTie(double scaled)
+{
+    if (!(scaled < kFastLimit))
+        return std::nullopt;
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;
+    if (std::fabs(fraction - 0.5) <= 1.0 / 2048.0)
+        return std::nullopt;
+    return static_cast<unsigned long long>(whole) + (fraction > 0.5 ? 1u : 0u);
+}
+
+std::string WholeDigits(unsigned long long value)
+{
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+// The fixed text ("123.45") of `magnitude` with `decimals` decimals, when the fast rounding settles it.
+std::optional<std::string> FixedTextAwayFromTie(double magnitude, int decimals)
+{
+    if (decimals < 0 || decimals > 22)
+        return std::nullopt;
+    const std::optional<unsigned long long> rounded = RoundedAwayFromTie(Scaled(magnitude, decimals));
+    if (!rounded)
+        return std::nullopt;
+    std::string digits = WholeDigits(*rounded);
+    if (decimals == 0)
+        return digits;
+    const auto fractionDigits = static_cast<size_t>(decimals);
+    if (digits.size() <= fractionDigits)
+        digits.insert(0, fractionDigits + 1 - digits.size(), '0');
+    digits.insert(digits.size() - fractionDigits, 1, '.');
+    return digits;
+}
+
+// The scientific text ("1.23e+04", as to_chars writes it) of a positive `magnitude` with `precision` digits after
+// the first, when the fast rounding settles it.
+std::optional<std::string> ScientificTextAwayFromTie(double magnitude, int precision)
+{
+    if (!(magnitude > 0.0) || precision < 0 || precision > 15)
+        return std::nullopt;
+    const double low = PowerOfTen(precision);
+    const double high = low * 10.0;
+    int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
+    double scaled = 0.0;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (std::abs(precision - exponent) > 22)
+            return std::nullopt;
+        scaled = Scaled(magnitude, precision - exponent);
+        if (scaled >= high)
+            ++exponent;
+        else if (scaled < low)
+            --exponent;
+        else
+            break;
+    }
+    if (!(scaled >= low && scaled < high))
+        return std::nullopt;
+    std::optional<unsigned long long> rounded = RoundedAwayFromTie(scaled);
+    if (!rounded)
+        return std::nullopt;
+    if (static_cast<double>(*rounded) >= high) {
+        *rounded /= 10;
+        ++exponent;
+    }
+    const std::string digits = WholeDigits(*rounded);
+    std::string text = digits.substr(0, 1);
+    if (precision > 0)
+        text += '.' + digits.substr(1);
+    const std::string exponentDigits = WholeDigits(static_cast<unsigned long long>(std::abs(exponent)));
+    text += exponent < 0 ? "e-" : "e+";
+    if (exponentDigits.size() < 2)
+        text += '0';
+    return text + exponentDigits;
 }
 
 // True when |value| lies exactly halfway between the two texts of `precision` digits, that is when its exact
@@ -51,6 +155,10 @@ bool IsExactTie(double magnitude, std::chars_format format, int precision)
 // to_chars of a non-negative value, with exact ties rounded away from zero instead of to even.
 std::string RoundedText(double magnitude, std::chars_format format, int precision)
 {
+    std::optional<std::string> fast = format == std::chars_format::fixed ? FixedTextAwayFromTie(magnitude, precision)
+                                                                         : ScientificTextAwayFromTie(magnitude, precision);
+    if (fast)
+        return *std::move(fast);
     if (IsExactTie(magnitude, format, precision))
         magnitude = std::nextafter(magnitude, INFINITY);
     return ToChars(magnitude, format, precision);
@@ -95,7 +203,9 @@ std::string IntegerField(long long value, int width)
 std::string FixedField(double value, int width, int decimals)
 {
     double magnitude = std::fabs(value);
-    if (!std::isfinite(value) || magnitude >= std::pow(10.0, std::min(width, 300)))
+    // A magnitude of 10^width or more has more digits than the field holds, which the placing below turns into
+    // stars; the bound only keeps huge values from being written out.
+    if (!std::isfinite(value) || magnitude >= 1e300)
         return Stars(width);
     std::string digits = RoundedText(magnitude, std::chars_format::fixed, decimals);
     if (decimals == 0)

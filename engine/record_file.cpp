@@ -63,12 +63,43 @@ void RecordFile::Close()
         throw RunFileError("cannot write \"" + path_ + "\": " + SystemError());
 }
 
+namespace {
+
+constexpr size_t kConsolePiece = 1 << 16;
+
+} // namespace
+
+Console& Console::operator=(Console&& other) noexcept
+{
+    if (this != &other) {
+        Flush();
+        stream_ = other.stream_;
+        pending_ = std::move(other.pending_);
+        other.pending_.clear();
+    }
+    return *this;
+}
+
+Console::~Console()
+{
+    Flush();
+}
+
 void Console::WriteRecord(std::string_view record)
 {
     if (!stream_)
         return;
-    std::fwrite(record.data(), 1, record.size(), stream_);
-    std::fputc('\n', stream_);
+    pending_.append(record);
+    pending_.push_back('\n');
+    if (pending_.size() >= kConsolePiece)
+        Flush();
+}
+
+void Console::Flush() noexcept
+{
+    if (stream_ && !pending_.empty())
+        std::fwrite(pending_.data(), 1, pending_.size(), stream_);
+    pending_.clear();
 }
 
 std::vector<std::string> ReadRecords(const std::string& path)

@@ -47,14 +47,21 @@ private:
     std::string path_;
 };
 
-// The engine's console, its standard error stream: progress text that nothing reads.
+// The engine's console, its standard error stream: progress text that nothing reads. Records are gathered and
+// written in large pieces (and whatever is left when the console ends), since a run writes many thousands.
 class Console : public RecordSink {
 public:
     explicit Console(std::FILE* stream = stderr) : stream_(stream) {}
+    Console(const Console&) = delete;
+    Console& operator=(Console&& other) noexcept;
+    ~Console() override;
+
     void WriteRecord(std::string_view record) override;
+    void Flush() noexcept;
 
 private:
     std::FILE* stream_;
+    std::string pending_;
 };
 
 // Reads a whole text file of the run as records (CR LF, LF or CR ends a record). Throws RunFileError when

@@ -14,7 +14,8 @@ struct FormatItem {
     int repeat = 1;
     int width = 0; // Alpha: 0 means the text's own length
     int decimals = 0;
-    std::string text;
+    std::string_view text;         // Text: as it stands in the format, quotes doubled
+    char quote = '\'';
     std::vector<FormatItem> items; // Group
 
     bool IsData() const
@@ -55,7 +56,10 @@ private:
     char Peek()
     {
         SkipBlanks();
-        return pos_ < format_.size() ? static_cast<char>(std::toupper(static_cast<unsigned char>(format_[pos_]))) : '\0';
+        if (pos_ >= format_.size())
+            return '\0';
+        const char c = format_[pos_];
+        return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
     }
 
     void Expect(char c)
@@ -88,29 +92,27 @@ private:
         return value;
     }
 
-    std::string QuotedText()
+    // The text between the quotes as it stands in the format (a doubled quote stands for one).
+    std::string_view QuotedText(char quote)
     {
-        char quote = format_[pos_++];
-        std::string text;
+        const size_t start = ++pos_;
         for (;;) {
             if (pos_ >= format_.size())
                 Fail("unterminated text");
-            char c = format_[pos_++];
-            if (c == quote) {
-                if (pos_ < format_.size() && format_[pos_] == quote) {
-                    text += quote;
-                    ++pos_;
-                    continue;
-                }
-                return text;
+            if (format_[pos_++] != quote)
+                continue;
+            if (pos_ < format_.size() && format_[pos_] == quote) {
+                ++pos_;
+                continue;
             }
-            text += c;
+            return format_.substr(start, pos_ - 1 - start);
         }
     }
 
     std::vector<FormatItem> ParseList()
     {
         std::vector<FormatItem> items;
+        items.reserve(16);
         for (;;) {
             char c = Peek();
             if (c == ')') {
@@ -127,7 +129,8 @@ private:
     {
         FormatItem item;
         if (Peek() == '\'' || Peek() == '"') {
-            item.text = QuotedText();
+            item.quote = format_[pos_];
+            item.text = QuotedText(item.quote);
             return item;
         }
         int count = Number();
@@ -229,7 +232,7 @@ private:
         case FormatItem::Kind::Group:
             return RunItems(item.items, 0);
         case FormatItem::Kind::Text:
-            Put(item.text);
+            PutText(item.text, item.quote);
             return true;
         case FormatItem::Kind::Skip:
             pendingBlanks_ += 1;
@@ -287,11 +290,22 @@ private:
     }
 
     // Column skips take effect only when something is written after them.
-    void Put(const std::string& text)
+    void Put(std::string_view text)
     {
         current_.append(static_cast<size_t>(pendingBlanks_), ' ');
         pendingBlanks_ = 0;
         current_ += text;
+    }
+
+    // Literal text, a doubled quote written once.
+    void PutText(std::string_view text, char quote)
+    {
+        Put({});
+        for (size_t k = 0; k < text.size(); ++k) {
+            current_ += text[k];
+            if (text[k] == quote)
+                ++k;
+        }
     }
 
     void EndRecord()

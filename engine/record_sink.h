@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -18,6 +19,13 @@ public:
         for (const std::string& record : records)
             WriteRecord(record);
     }
+};
+
+// Records kept in memory, in order.
+class RecordList : public RecordSink {
+public:
+    void WriteRecord(std::string_view record) override { records.emplace_back(record); }
+    std::vector<std::string> records;
 };
 
 } // namespace engine

@@ -67,8 +67,7 @@ void WriteReportTable(RunState& run)
 
 void CopyRockMessages(RunState& run)
 {
-    run.files.rockMessages.Close();
-    for (std::string record : ReadRecords(kRockMessageFile)) {
+    for (std::string record : run.files.rockMessages.records) {
         record.resize(80, ' ');
         run.files.report.WriteRecord(record);
     }

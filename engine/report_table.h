@@ -10,7 +10,7 @@ namespace engine {
 // result rows around it. Lengths above the first stored row are not printed.
 void WriteReportTable(RunState& run);
 
-// Closes "ROCKMSG.DAT" and copies its records into the report as 80-column records.
+// Copies the case's rock messages ("ROCKMSG.DAT") into the report as 80-column records.
 void CopyRockMessages(RunState& run);
 
 } // namespace engine

@@ -141,12 +141,24 @@ void AppendScratchFiles(RunState& run)
     }
 }
 
+// "ROCKMSG.DAT" as the last case left it; a run without a case leaves the file alone.
+void WriteRockMessageFile(RunState& run)
+{
+    const std::vector<std::string>& records = run.files.rockMessages.records;
+    if (records.empty())
+        return;
+    RecordFile file;
+    file.Open(kRockMessageFile);
+    file.WriteRecords(records);
+    file.Close();
+}
+
 void CloseRunFiles(RunState& run)
 {
     RunFiles& files = run.files;
     files.input.reset();
     for (RecordFile* file : {&files.report, &files.plot, &files.notes, &files.chart, &files.tzReport, &files.qwList,
-                             &files.tzPlot, &files.qwPlot, &files.tzDiam, &files.tzData, &files.rockMessages})
+                             &files.tzPlot, &files.qwPlot, &files.tzDiam, &files.tzData})
         file->Close();
 }
 
@@ -248,6 +260,7 @@ void RunEngine(RunState& run)
         RunStep(run, [&] { RunAxialAnalysis(run); });
     int32_t status = run.status;
     RunStep(run, [&] { WriteTzDataListing(run); });
+    RunStep(run, [&] { WriteRockMessageFile(run); });
     RunStep(run, [&] { AppendScratchFiles(run); });
     RunStep(run, [&] { CloseRunFiles(run); });
     // A status set by the analysis stands over a later failure to finish the files.

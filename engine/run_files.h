@@ -42,7 +42,7 @@ struct RunFiles {
     RecordFile chart;      // "CHART.DAT", open for the whole run
     RecordFile tzDiam;     // "TZDIAM.DAT", opened by the t-z method
     RecordFile tzData;     // "TZDATA.DAT", the last t-z call's listing, written at the end of the run
-    RecordFile rockMessages; // "ROCKMSG.DAT", reopened for every case
+    RecordList rockMessages; // the current case's "ROCKMSG.DAT"; the last case's is written at the end of the run
 };
 
 } // namespace engine

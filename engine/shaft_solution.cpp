@@ -11,7 +11,21 @@ namespace {
 constexpr int kMaxIterations = 100;
 constexpr float kSettledChange = 0.00001f;
 
+// Depth of the middle of segment m (2 for the lowest).
+float SegmentMiddle(const ShaftModel& shaft, int32_t m)
+{
+    return shaft.length - (static_cast<float>(m) - 1.5f) * shaft.segment;
+}
+
 } // namespace
+
+void PlaceSegments(ShaftModel& shaft)
+{
+    const TzPointFinder finder(*shaft.points);
+    shaft.places.clear();
+    for (int32_t m = 2; m <= shaft.segments + 1; ++m)
+        shaft.places.push_back(finder.Place(SegmentMiddle(shaft, m)));
+}
 
 float AxialStiffnessAt(const ShaftModel& shaft, float depthIn)
 {
@@ -32,12 +46,14 @@ ShaftHead SolveShaft(const ShaftModel& shaft, float tipLoad, float tipMovement,
         const float Pb = P;
         const float wb = w;
         const float bottom = shaft.length - static_cast<float>(m - 2) * s;
-        const float y = shaft.length - (static_cast<float>(m) - 1.5f) * s;
+        const float y = SegmentMiddle(shaft, m);
         const float EA = AxialStiffnessAt(shaft, y);
+        const bool transfers = !(y < shaft.ignoredTop);
+        const TzPointPlace place = transfers ? shaft.places.at(static_cast<std::size_t>(m - 2)) : TzPointPlace{};
         float wm = wb;
         float f = 0.0f, S = 0.0f, Pt = 0.0f, Pm = 0.0f, c = 0.0f, wtop = 0.0f, wmNext = 0.0f;
         for (int iteration = 1; iteration <= kMaxIterations; ++iteration) {
-            f = y < shaft.ignoredTop ? 0.0f : UnitLoadTransferAt(*shaft.points, y, wm);
+            f = transfers ? UnitLoadTransferAt(*shaft.points, place, y, wm) : 0.0f;
             S = 3.1416f * shaft.diameter * s * f;
             Pt = Pb + S;
             Pm = Pb + S / 2.0f;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tz_points.h"
+
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -7,7 +9,6 @@
 namespace engine {
 
 struct SegmentRecord;
-struct TzPoints;
 
 // The shaft of one case as the load-transfer solution sees it: inches, pounds, psi.
 struct ShaftModel {
@@ -20,7 +21,12 @@ struct ShaftModel {
     float stemStiffness = 0.0f;  // E x As, lb
     float baseStiffness = 0.0f;  // E x Ab, lb
     float ignoredTop = 0.0f;     // no side load transfer above this depth
+    std::vector<TzPointPlace> places; // where the middle of each segment lies among the points (PlaceSegments)
 };
+
+// Places the middle of every segment among the shaft's t-z points, once they are built: every step of the
+// solution reads the same places.
+void PlaceSegments(ShaftModel& shaft);
 
 // E x As down to the top of the bell zone, then linear to E x Ab at the tip.
 float AxialStiffnessAt(const ShaftModel& shaft, float depthIn);
@@ -37,7 +43,8 @@ struct ShaftHead {
 
 // Works up the shaft from the tip (load, movement) one segment at a time, balancing the side load transfer
 // against the elastic shortening; a segment is settled when its middle movement changes by 0.00001 in or less,
-// or after 100 iterations. With a listing, every settled segment is appended to it.
+// or after 100 iterations. With a listing, every settled segment is appended to it. The segments must have been
+// placed (PlaceSegments).
 ShaftHead SolveShaft(const ShaftModel& shaft, float tipLoad, float tipMovement,
                      std::vector<SegmentRecord>* listing);
 

@@ -48,19 +48,4 @@ Curve BuildSideTzCurve(int32_t soilType, float diameterIn, float tmaxPsi, int32_
                              : BuildClayTzCurve(diameterIn, tmaxPsi, boundLine);
 }
 
-float CurveValueAt(const Curve& curve, float movement)
-{
-    for (std::size_t k = 0; k < curve.size(); ++k) {
-        const CurvePoint& point = curve[k];
-        if (point.movement == movement || (point.movement > movement && k == 0))
-            return point.value;
-        if (point.movement > movement) {
-            const CurvePoint& before = curve[k - 1];
-            return before.value + (movement - before.movement) * (point.value - before.value) /
-                                      (point.movement - before.movement);
-        }
-    }
-    return curve.back().value;
-}
-
 } // namespace engine

@@ -32,7 +32,21 @@ Curve BuildClayTzCurve(float diameterIn, float tmaxPsi, int32_t boundLine);
 Curve BuildSideTzCurve(int32_t soilType, float diameterIn, float tmaxPsi, int32_t boundLine);
 
 // The load transfer of a t-z curve at a movement: linear between its points, held at the first point's value
-// below it and at the last point's value beyond it.
-float CurveValueAt(const Curve& curve, float movement);
+// below it and at the last point's value beyond it. Inline: the load-transfer solution reads curves millions of
+// times a run.
+inline float CurveValueAt(const Curve& curve, float movement)
+{
+    for (std::size_t k = 0; k < curve.size(); ++k) {
+        const CurvePoint& point = curve[k];
+        if (point.movement == movement || (point.movement > movement && k == 0))
+            return point.value;
+        if (point.movement > movement) {
+            const CurvePoint& before = curve[k - 1];
+            return before.value + (movement - before.movement) * (point.value - before.value) /
+                                      (point.movement - before.movement);
+        }
+    }
+    return curve.back().value;
+}
 
 } // namespace engine

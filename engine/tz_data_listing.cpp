@@ -3,6 +3,7 @@
 #include "record_format.h"
 #include "run_state.h"
 #include "scoped_file.h"
+#include "tz_listing.h"
 
 #include <filesystem>
 
@@ -25,6 +26,19 @@ void WriteStepHeading(RecordSink& file, const TzUnitLabels& labels, const StepRe
                     labels.movement, labels.movement});
 }
 
+void WriteCurves(RecordSink& file, const TzUnitLabels& labels, bool si, const TzDataListing& listing)
+{
+    if (listing.begun) {
+        WriteFormatted(file, "( 5X 'NOTE: TZ CURVE DATA ARE AVAILABLE FOR SAND ' 'AND CLAY LAYERS ONLY.' / / )");
+        WriteTzTable(file, listing.tzCurves.View(), labels, si, TzDepthUnit::Inches);
+    }
+    if (!listing.hasQwCurve)
+        return;
+    if (listing.qwHeading)
+        WriteQwHeading(file, labels);
+    WriteQwRows(file, listing.qwCurve, si);
+}
+
 } // namespace
 
 void OpenTzDataListing(TzDataListing& listing)
@@ -35,7 +49,7 @@ void OpenTzDataListing(TzDataListing& listing)
 void BeginTzDataListing(TzDataListing& listing)
 {
     listing.begun = true;
-    listing.head.records.clear();
+    listing.hasQwCurve = false;
     listing.steps.clear();
     listing.segments.clear();
 }
@@ -47,7 +61,7 @@ void WriteTzDataListing(RunState& run)
         return;
     RecordFile& file = run.files.tzData;
     ScopedOpen open(file, kTzDataFile);
-    file.WriteRecords(listing.head.records);
+    WriteCurves(file, run.tz.labels, run.input.IsSI(), listing);
     for (const StepRecord& step : listing.steps) {
         WriteStepHeading(file, run.tz.labels, step);
         for (std::size_t k = step.firstSegment; k < step.firstSegment + step.segmentCount; ++k) {

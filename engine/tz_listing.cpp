@@ -44,6 +44,17 @@ void WriteTzTable(RecordSink& sink, std::span<const TzPoint> points, const TzUni
     }
 }
 
+void WriteQwHeading(RecordSink& sink, const TzUnitLabels& labels)
+{
+    WriteFormatted(sink, "( / 8X 'TIP   LOAD' 8X 'TIP MOVEMENT' / 12X A3 15X A3 / )", {labels.force, labels.movement});
+}
+
+void WriteQwRows(RecordSink& sink, const Curve& curve, bool si)
+{
+    for (const CurvePoint& point : curve)
+        WriteFormatted(sink, "( E18.4 E19.4 )", {ListingForce(point.value, si), ListingMovement(point.movement, si)});
+}
+
 void WriteTzPlotCurves(RecordSink& sink, std::span<const TzPoint> points, bool si, std::string_view headerLayout)
 {
     int32_t number = 0;

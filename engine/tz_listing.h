@@ -25,6 +25,12 @@ enum class TzDepthUnit {
 void WriteTzTable(RecordSink& sink, std::span<const TzPoint> points, const TzUnitLabels& labels, bool si,
                   TzDepthUnit depthUnit);
 
+// The q-w listing's heading: tip load and tip movement with their unit labels.
+void WriteQwHeading(RecordSink& sink, const TzUnitLabels& labels);
+
+// The ten rows of a q-w curve: tip load and tip movement (lb and in, or kN and m).
+void WriteQwRows(RecordSink& sink, const Curve& curve, bool si);
+
 // The curves of a t-z plot block: per point one header in `headerLayout` (number, 10, depth in ft or m), then ten
 // free-format records of load transfer and movement (psi and in, or kPa and m).
 void WriteTzPlotCurves(RecordSink& sink, std::span<const TzPoint> points, bool si, std::string_view headerLayout);

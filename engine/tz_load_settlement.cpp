@@ -76,10 +76,9 @@ void WriteTzCurves(RunState& run, const TzCase& tzCase)
     const bool si = run.input.IsSI();
     const TzUnitLabels& labels = run.tz.labels;
     std::span<const TzPoint> points = tzCase.points.View();
-    BeginTzDataListing(run.tz.listing);
-    WriteFormatted(run.tz.listing.head,
-                   "( 5X 'NOTE: TZ CURVE DATA ARE AVAILABLE FOR SAND ' 'AND CLAY LAYERS ONLY.' / / )");
-    WriteTzTable(run.tz.listing.head, points, labels, si, TzDepthUnit::Inches);
+    TzDataListing& listing = run.tz.listing;
+    BeginTzDataListing(listing);
+    listing.tzCurves = tzCase.points;
     if (IsFirstCase(run))
         WriteTzTable(run.files.tzReport, points, labels, si, TzDepthUnit::Feet);
 }
@@ -98,19 +97,14 @@ void WriteTzPlotBlock(RunState& run, const TzCase& tzCase, int32_t boundLine)
 void WriteQwCurve(RunState& run, const TzCase& tzCase, int32_t boundLine)
 {
     const bool si = run.input.IsSI();
-    const TzUnitLabels& labels = run.tz.labels;
     const bool firstLength = IsFirstLength(run);
-    const char* heading = "( / 8X 'TIP   LOAD' 8X 'TIP MOVEMENT' / 12X A3 15X A3 / )";
+    TzDataListing& listing = run.tz.listing;
+    listing.hasQwCurve = true;
+    listing.qwHeading = firstLength;
+    listing.qwCurve = tzCase.qw;
     if (firstLength) {
-        WriteFormatted(run.files.qwList, heading, {labels.force, labels.movement});
-        WriteFormatted(run.tz.listing.head, heading, {labels.force, labels.movement});
-    }
-    for (const CurvePoint& point : tzCase.qw) {
-        const float load = ListingForce(point.value, si);
-        const float movement = ListingMovement(point.movement, si);
-        if (firstLength)
-            WriteFormatted(run.files.qwList, "( E18.4 E19.4 )", {load, movement});
-        WriteFormatted(run.tz.listing.head, "( E18.4 E19.4 )", {load, movement});
+        WriteQwHeading(run.files.qwList, run.tz.labels);
+        WriteQwRows(run.files.qwList, tzCase.qw, si);
     }
     // The q-w blocks follow the first case's t-z block in the plot data file: without it (a first case tipped in
     // rock) there is none.
@@ -156,6 +150,7 @@ void ComputeTzLoadSettlement(RunState& run)
     if (!BuildTzPoints(run, tzCase.profile, tzCase.table, tzCase.diameter, boundLine, tzCase.points))
         return;
     WriteTzCurves(run, tzCase);
+    PlaceSegments(tzCase.shaft);
     if (!BuildTipCurve(run, tzCase, boundLine))
         return;
     WriteTzPlotBlock(run, tzCase, boundLine);

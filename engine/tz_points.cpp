@@ -4,6 +4,9 @@
 #include "run_state.h"
 #include "tz_profile.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace engine {
 
 TzPoints PlaceTzPoints(const TzProfile& profile)
@@ -41,20 +44,29 @@ bool BuildTzPoints(RunState& run, const TzProfile& profile, const DepthTable& ta
     return true;
 }
 
+TzPointFinder::TzPointFinder(const TzPoints& points) : points_(points)
+{
+    float deepest = -std::numeric_limits<float>::infinity();
+    for (int32_t i = 0; i < points.count; ++i) {
+        deepest = std::max(deepest, points.points[static_cast<std::size_t>(i)].depth);
+        reach_[static_cast<std::size_t>(i)] = deepest;
+    }
+}
+
+TzPointPlace TzPointFinder::Place(float depthIn) const
+{
+    const auto count = static_cast<std::ptrdiff_t>(points_.count);
+    const auto first = std::lower_bound(reach_.begin(), reach_.begin() + count, depthIn) - reach_.begin();
+    if (first == count)
+        return {points_.count - 1, false};
+    const auto index = static_cast<int32_t>(first);
+    const bool on = points_.points[static_cast<std::size_t>(index)].depth == depthIn;
+    return {index, !on && index > 0};
+}
+
 float UnitLoadTransferAt(const TzPoints& points, float depthIn, float movement)
 {
-    for (int32_t i = 0; i < points.count; ++i) {
-        const TzPoint& point = points.points[static_cast<std::size_t>(i)];
-        if (point.depth == depthIn || (point.depth > depthIn && i == 0))
-            return CurveValueAt(point.curve, movement);
-        if (point.depth > depthIn) {
-            const TzPoint& above = points.points[static_cast<std::size_t>(i - 1)];
-            const float fAbove = CurveValueAt(above.curve, movement);
-            const float fBelow = CurveValueAt(point.curve, movement);
-            return fAbove + (depthIn - above.depth) * (fBelow - fAbove) / (point.depth - above.depth);
-        }
-    }
-    return CurveValueAt(points.points[static_cast<std::size_t>(points.count - 1)].curve, movement);
+    return UnitLoadTransferAt(points, TzPointFinder(points).Place(depthIn), depthIn, movement);
 }
 
 } // namespace engine

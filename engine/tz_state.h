@@ -1,6 +1,6 @@
 #pragma once
 
-#include "record_sink.h"
+#include "tz_points.h"
 
 #include <cstdint>
 #include <string>
@@ -14,13 +14,6 @@ struct TzUnitLabels {
     std::string movement;
     std::string force;
     std::string pressure;  // unit load transfer
-};
-
-// Records kept in memory.
-class RecordList : public RecordSink {
-public:
-    void WriteRecord(std::string_view record) override { records.emplace_back(record); }
-    std::vector<std::string> records;
 };
 
 // One settled segment of the load-transfer solution: its bottom node and its middle (in, lb, psi).
@@ -53,7 +46,11 @@ struct StepRecord {
 struct TzDataListing {
     bool opened = false;       // a t-z call of this run has run: the file exists after the run
     bool begun = false;        // a t-z call of this run has begun a listing
-    RecordList head;           // the curves before the steps
+    // The curves listed before the steps, kept as values and written only for the last call.
+    TzPoints tzCurves;
+    bool hasQwCurve = false;
+    bool qwHeading = false;    // the q-w curve comes with its heading (first length)
+    Curve qwCurve{};
     std::vector<StepRecord> steps;
     std::vector<SegmentRecord> segments;
 };

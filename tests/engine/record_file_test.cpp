@@ -57,3 +57,24 @@ TEST(ReadRecords, SplitsOnEveryLineEnd)
 }
 
 } // namespace
+
+TEST(Console, GathersRecordsAndWritesThemAllInOrder)
+{
+    TestFolder folder;
+    const std::string path = folder / "console.txt";
+    std::FILE* stream = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(stream, nullptr);
+    std::string expected;
+    {
+        engine::Console console(stream);
+        for (int k = 0; k < 20000; ++k) {
+            const std::string record = "record " + std::to_string(k);
+            console.WriteRecord(record);
+            expected += record + "\n";
+        }
+        console = engine::Console(nullptr); // taking another stream first writes what is pending
+        console.WriteRecord("dropped");
+    }
+    std::fclose(stream);
+    EXPECT_EQ(ReadBytes(path), expected);
+}

@@ -165,3 +165,32 @@ TEST(TzPoints, SideTransferBetweenPointsAndBeyondThem)
 }
 
 } // namespace
+
+TEST(TzPoints, PlacesFoundByTheFinderAreTheFirstPointAtOrBelowTheDepth)
+{
+    // A thin layer puts a point below the next one (12.01 in under a top less than a foot above the bottom):
+    // depths 0, 10, 20, 31.01 (out of order), 25, 40. The place is the first point at or below a depth in list
+    // order, read alone on it or above the first point, else between it and the point before.
+    engine::TzPoints points;
+    for (float depth : {0.0f, 10.0f, 20.0f, 31.01f, 25.0f, 40.0f}) {
+        engine::TzPoint& point = points.points[static_cast<std::size_t>(points.count++)];
+        point.depth = depth;
+        point.curve.fill({1.0f, depth});
+    }
+    const engine::TzPointFinder finder(points);
+    for (float depth = -5.0f; depth <= 45.0f; depth += 0.25f) {
+        int32_t first = points.count - 1;
+        for (int32_t i = 0; i < points.count; ++i)
+            if (points.points[static_cast<std::size_t>(i)].depth >= depth) {
+                first = i;
+                break;
+            }
+        const engine::TzPointPlace place = finder.Place(depth);
+        const float found = points.points[static_cast<std::size_t>(first)].depth;
+        EXPECT_EQ(place.index, first) << depth;
+        EXPECT_EQ(place.between, first > 0 && found > depth) << depth;
+    }
+    // Between 20 and 31.01 (the list's next point at or below 26 in): 20 + 6 / 11.01 x 11.01.
+    EXPECT_NEAR(engine::UnitLoadTransferAt(points, 26.0f, 0.5f), 26.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(engine::UnitLoadTransferAt(points, 45.0f, 0.5f), 40.0f);
+}

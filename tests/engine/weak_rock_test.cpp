@@ -255,7 +255,6 @@ protected:
     void SetUp() override
     {
         profile->files.notes.Open(folder / "notes.txt");
-        profile->files.rockMessages.Open(folder / "ROCKMSG.DAT");
         profile->files.report.Open(folder / "report.txt");
     }
     std::vector<std::string> Records(engine::RecordFile& file)
@@ -264,6 +263,7 @@ protected:
         file.Close();
         return engine::ReadRecords(path);
     }
+    static std::vector<std::string> Records(const engine::RecordList& list) { return list.records; }
     static long Count(const std::vector<std::string>& records, const std::string& text)
     {
         return std::count_if(records.begin(), records.end(),
@@ -322,7 +322,6 @@ TEST_F(WeakRockFiles, RangeLimitsWarnOnlyWhereTheMethodSaysSo)
     EXPECT_TRUE(Records(profile->files.rockMessages).empty());
     // Lf / Ds exactly 2 warns.
     RockProfile second = WeakRockProfile();
-    second->files.rockMessages.Open(folder / "second.DAT");
     second->layers.DSOCK[3] = {5.0f, 5.0f};
     second->layers.EROCK[3] = {1000.0f, 1000.0f};
     second->input.DGH = 20.0f;
