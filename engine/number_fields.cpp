@@ -97,15 +97,22 @@ std::optional<std::string> FixedTextAwayFromTie(double magnitude, int decimals)
     return digits;
 }
 
-// The scientific text ("1.23e+04", as to_chars writes it) of a positive `magnitude` with `precision` digits after
-// the first, when the fast rounding settles it.
-std::optional<std::string> ScientificTextAwayFromTie(double magnitude, int precision)
+// The first `count` significant digits of a positive magnitude, rounded half away from zero, and the power of
+// ten of the first (magnitude ~ d.ddd x 10^exponent).
+struct SignificantDigits {
+    std::string digits;
+    int exponent = 0;
+};
+
+std::optional<SignificantDigits> FastSignificantDigits(double magnitude, int count)
 {
-    if (!(magnitude > 0.0) || precision < 0 || precision > 15)
+    if (!(magnitude > 0.0) || count < 1 || count > 12)
         return std::nullopt;
+    const int precision = count - 1;
     const double low = PowerOfTen(precision);
     const double high = low * 10.0;
-    int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
+    // log10(2) times the binary exponent: the decimal exponent or one below it.
+    int exponent = static_cast<int>(std::floor(std::ilogb(magnitude) * 0.30102999566398120));
     double scaled = 0.0;
     for (int attempt = 0; attempt < 3; ++attempt) {
         if (std::abs(precision - exponent) > 22)
@@ -127,15 +134,7 @@ std::optional<std::string> ScientificTextAwayFromTie(double magnitude, int preci
         *rounded /= 10;
         ++exponent;
     }
-    const std::string digits = WholeDigits(*rounded);
-    std::string text = digits.substr(0, 1);
-    if (precision > 0)
-        text += '.' + digits.substr(1);
-    const std::string exponentDigits = WholeDigits(static_cast<unsigned long long>(std::abs(exponent)));
-    text += exponent < 0 ? "e-" : "e+";
-    if (exponentDigits.size() < 2)
-        text += '0';
-    return text + exponentDigits;
+    return SignificantDigits{WholeDigits(*rounded), exponent};
 }
 
 // True when |value| lies exactly halfway between the two texts of `precision` digits, that is when its exact
@@ -155,10 +154,9 @@ bool IsExactTie(double magnitude, std::chars_format format, int precision)
 // to_chars of a non-negative value, with exact ties rounded away from zero instead of to even.
 std::string RoundedText(double magnitude, std::chars_format format, int precision)
 {
-    std::optional<std::string> fast = format == std::chars_format::fixed ? FixedTextAwayFromTie(magnitude, precision)
-                                                                         : ScientificTextAwayFromTie(magnitude, precision);
-    if (fast)
-        return *std::move(fast);
+    if (format == std::chars_format::fixed)
+        if (std::optional<std::string> fast = FixedTextAwayFromTie(magnitude, precision))
+            return *std::move(fast);
     if (IsExactTie(magnitude, format, precision))
         magnitude = std::nextafter(magnitude, INFINITY);
     return ToChars(magnitude, format, precision);
@@ -172,6 +170,14 @@ int DecimalExponent(const std::string& exponentText)
     return exponentText[1] == '-' ? -exponent : exponent;
 }
 
+SignificantDigits Significant(double magnitude, int count)
+{
+    if (std::optional<SignificantDigits> fast = FastSignificantDigits(magnitude, count))
+        return *std::move(fast);
+    auto [text, exponentText] = SplitExponent(RoundedText(magnitude, std::chars_format::scientific, count - 1));
+    return {text.substr(0, 1) + (text.size() > 2 ? text.substr(2) : std::string()), DecimalExponent(exponentText)};
+}
+
 bool AllZeroDigits(const std::string& text)
 {
     return std::none_of(text.begin(), text.end(), [](char c) { return c >= '1' && c <= '9'; });
@@ -180,12 +186,15 @@ bool AllZeroDigits(const std::string& text)
 // Places sign and digits in the field, dropping a leading "0" before the point when needed.
 std::string PlaceInField(bool negative, const std::string& digits, int width)
 {
-    bool dropZero = static_cast<int>(digits.size()) + (negative ? 1 : 0) > width && digits.starts_with("0.");
-    std::string text(negative ? "-" : "");
-    text.append(digits, dropZero ? 1 : 0);
-    if (static_cast<int>(text.size()) > width)
+    const bool dropZero = static_cast<int>(digits.size()) + (negative ? 1 : 0) > width && digits.starts_with("0.");
+    const size_t length = digits.size() - (dropZero ? 1 : 0) + (negative ? 1 : 0);
+    if (static_cast<int>(length) > width)
         return Stars(width);
-    return PadLeft(text, width);
+    std::string field(static_cast<size_t>(width) - length, ' ');
+    if (negative)
+        field += '-';
+    field.append(digits, dropZero ? 1 : 0);
+    return field;
 }
 
 } // namespace
@@ -222,18 +231,25 @@ std::string ExponentField(double value, int width, int decimals)
     std::string mantissa(static_cast<size_t>(decimals), '0');
     int exponent = 0;
     if (magnitude != 0.0) {
-        auto [digits, exponentText] = SplitExponent(RoundedText(magnitude, std::chars_format::scientific, decimals - 1));
-        mantissa = digits.substr(0, 1) + (digits.size() > 2 ? digits.substr(2) : std::string());
-        exponent = DecimalExponent(exponentText) + 1;
+        SignificantDigits significant = Significant(magnitude, decimals);
+        mantissa = std::move(significant.digits);
+        exponent = significant.exponent + 1;
     }
-    int exponentMagnitude = std::abs(exponent);
+    const int exponentMagnitude = std::abs(exponent);
     if (exponentMagnitude > 999)
         return Stars(width);
-    std::string exponentDigits = IntegerField(exponentMagnitude, exponentMagnitude > 99 ? 3 : 2);
-    std::replace(exponentDigits.begin(), exponentDigits.end(), ' ', '0');
-    std::string exponentPart = std::string(exponentMagnitude > 99 ? "" : "E") + (exponent < 0 ? "-" : "+") + exponentDigits;
-    bool negative = std::signbit(value) && magnitude != 0.0;
-    return PlaceInField(negative, "0." + mantissa + exponentPart, width);
+    // 0.ddd, then E+xx, or +xxx beyond 99.
+    std::string body = "0.";
+    body += mantissa;
+    if (exponentMagnitude <= 99)
+        body += 'E';
+    body += exponent < 0 ? '-' : '+';
+    if (exponentMagnitude > 99)
+        body += static_cast<char>('0' + exponentMagnitude / 100);
+    body += static_cast<char>('0' + exponentMagnitude / 10 % 10);
+    body += static_cast<char>('0' + exponentMagnitude % 10);
+    const bool negative = std::signbit(value) && magnitude != 0.0;
+    return PlaceInField(negative, body, width);
 }
 
 std::string GeneralField(double value, int width, int decimals)
@@ -241,8 +257,7 @@ std::string GeneralField(double value, int width, int decimals)
     double magnitude = std::fabs(value);
     if (!std::isfinite(value) || magnitude == 0.0)
         return ExponentField(value, width, decimals);
-    auto [digits, exponentText] = SplitExponent(RoundedText(magnitude, std::chars_format::scientific, decimals - 1));
-    int exponent = DecimalExponent(exponentText);
+    const int exponent = Significant(magnitude, decimals).exponent;
     // d.ddd e X: the rounded magnitude lies in [0.1, 10^d) when -1 <= X < d.
     if (exponent < -1 || exponent >= decimals)
         return ExponentField(value, width, decimals);

@@ -86,12 +86,27 @@ std::string ReferenceExponent(double value, int decimals)
     return text;
 }
 
+std::string PaddedTo(const std::string& text, std::size_t width)
+{
+    return std::string(width > text.size() ? width - text.size() : 0, ' ') + text;
+}
+
+// G15.7 of a value: fixed point in 11 columns and 4 blanks when it rounds to 7 digits within [0.1, 10^7), else
+// E15.7.
+std::string ReferenceGeneral(double value)
+{
+    const int exponent = RoundedTo(Exact(value), 7).point - 1;
+    if (exponent < -1 || exponent >= 7)
+        return PaddedTo(ReferenceExponent(value, 7), 15);
+    return PaddedTo(ReferenceFixed(value, 6 - exponent), 11) + "    ";
+}
+
 std::string Trimmed(const std::string& field)
 {
     return field.substr(field.find_first_not_of(' '));
 }
 
-TEST(NumberFields, FixedAndExponentFieldsRoundTheExactValueHalfAwayFromZero)
+TEST(NumberFields, FieldsRoundTheExactValueHalfAwayFromZero)
 {
     // Engine values are floats: random floats over the magnitudes the reports print, both signs, and values
     // built to lie on a tie (a whole number of half units of the last decimal), checked against the exact
@@ -113,6 +128,7 @@ TEST(NumberFields, FixedAndExponentFieldsRoundTheExactValueHalfAwayFromZero)
             << "F40." << decimals << " of " << value;
         ASSERT_EQ(Trimmed(engine::ExponentField(value, 40, decimals + 1)), ReferenceExponent(value, decimals + 1))
             << "E40." << decimals + 1 << " of " << value;
+        ASSERT_EQ(engine::GeneralField(value, 15, 7), ReferenceGeneral(value)) << "G15.7 of " << value;
     }
 }
 
