@@ -17,14 +17,20 @@ float SegmentMiddle(const ShaftModel& shaft, int32_t m)
     return shaft.length - (static_cast<float>(m) - 1.5f) * shaft.segment;
 }
 
+std::vector<TzPointPlace> SegmentPlaces(const ShaftModel& shaft)
+{
+    const TzPointFinder finder(*shaft.points);
+    std::vector<TzPointPlace> places;
+    for (int32_t m = 2; m <= shaft.segments + 1; ++m)
+        places.push_back(finder.Place(SegmentMiddle(shaft, m)));
+    return places;
+}
+
 } // namespace
 
 void PlaceSegments(ShaftModel& shaft)
 {
-    const TzPointFinder finder(*shaft.points);
-    shaft.places.clear();
-    for (int32_t m = 2; m <= shaft.segments + 1; ++m)
-        shaft.places.push_back(finder.Place(SegmentMiddle(shaft, m)));
+    shaft.places = SegmentPlaces(shaft);
 }
 
 float AxialStiffnessAt(const ShaftModel& shaft, float depthIn)
@@ -39,6 +45,9 @@ ShaftHead SolveShaft(const ShaftModel& shaft, float tipLoad, float tipMovement,
                      std::vector<SegmentRecord>* listing)
 {
     const float s = shaft.segment;
+    const bool placed = shaft.places.size() == static_cast<std::size_t>(shaft.segments);
+    const std::vector<TzPointPlace> places = placed ? std::vector<TzPointPlace>() : SegmentPlaces(shaft);
+    const std::vector<TzPointPlace>& segmentPlaces = placed ? shaft.places : places;
     float P = tipLoad;
     float w = tipMovement;
     ShaftHead head;
@@ -49,7 +58,7 @@ ShaftHead SolveShaft(const ShaftModel& shaft, float tipLoad, float tipMovement,
         const float y = SegmentMiddle(shaft, m);
         const float EA = AxialStiffnessAt(shaft, y);
         const bool transfers = !(y < shaft.ignoredTop);
-        const TzPointPlace place = transfers ? shaft.places.at(static_cast<std::size_t>(m - 2)) : TzPointPlace{};
+        const TzPointPlace place = transfers ? segmentPlaces[static_cast<std::size_t>(m - 2)] : TzPointPlace{};
         float wm = wb;
         float f = 0.0f, S = 0.0f, Pt = 0.0f, Pm = 0.0f, c = 0.0f, wtop = 0.0f, wmNext = 0.0f;
         for (int iteration = 1; iteration <= kMaxIterations; ++iteration) {

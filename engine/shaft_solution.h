@@ -24,8 +24,8 @@ struct ShaftModel {
     std::vector<TzPointPlace> places; // where the middle of each segment lies among the points (PlaceSegments)
 };
 
-// Places the middle of every segment among the shaft's t-z points, once they are built: every step of the
-// solution reads the same places.
+// Places the middle of every segment among the shaft's t-z points, once they are built, for the many solutions of
+// one shaft; SolveShaft places an unplaced shaft's segments itself.
 void PlaceSegments(ShaftModel& shaft);
 
 // E x As down to the top of the bell zone, then linear to E x Ab at the tip.
@@ -43,8 +43,7 @@ struct ShaftHead {
 
 // Works up the shaft from the tip (load, movement) one segment at a time, balancing the side load transfer
 // against the elastic shortening; a segment is settled when its middle movement changes by 0.00001 in or less,
-// or after 100 iterations. With a listing, every settled segment is appended to it. The segments must have been
-// placed (PlaceSegments).
+// or after 100 iterations. With a listing, every settled segment is appended to it.
 ShaftHead SolveShaft(const ShaftModel& shaft, float tipLoad, float tipMovement,
                      std::vector<SegmentRecord>* listing);
 
