@@ -41,8 +41,11 @@ float AxialStiffnessAt(const ShaftModel& shaft, float depthIn)
                                      (shaft.length - shaft.bellTop);
 }
 
-ShaftHead SolveShaft(const ShaftModel& shaft, float tipLoad, float tipMovement,
-                     std::vector<SegmentRecord>* listing)
+namespace {
+
+// The solution, compiled apart for a listing and without one: the loop without a listing is the hot one.
+template <bool kListed>
+ShaftHead Solve(const ShaftModel& shaft, float tipLoad, float tipMovement, std::vector<SegmentRecord>* listing)
 {
     const float s = shaft.segment;
     const bool placed = shaft.places.size() == static_cast<std::size_t>(shaft.segments);
@@ -76,11 +79,20 @@ ShaftHead SolveShaft(const ShaftModel& shaft, float tipLoad, float tipMovement,
         }
         P = Pt;
         w = wtop;
-        if (listing)
+        if constexpr (kListed)
             listing->push_back({bottom, Pb, wb, y, f, S, Pm, c, wmNext});
         head = {shaft.length - static_cast<float>(m - 1) * s, Pt, wtop, y, Pm, wmNext};
     }
     return head;
+}
+
+} // namespace
+
+ShaftHead SolveShaft(const ShaftModel& shaft, float tipLoad, float tipMovement,
+                     std::vector<SegmentRecord>* listing)
+{
+    return listing ? Solve<true>(shaft, tipLoad, tipMovement, listing)
+                   : Solve<false>(shaft, tipLoad, tipMovement, nullptr);
 }
 
 std::array<float, kTipMovementSteps> TipMovements(float diameterIn)

@@ -79,6 +79,8 @@ void WriteTzCurves(RunState& run, const TzCase& tzCase)
     TzDataListing& listing = run.tz.listing;
     BeginTzDataListing(listing);
     listing.tzCurves = tzCase.points;
+    listing.shaft = tzCase.shaft;
+    listing.shaft.points = &listing.tzCurves;
     if (IsFirstCase(run))
         WriteTzTable(run.files.tzReport, points, labels, si, TzDepthUnit::Feet);
 }
@@ -128,9 +130,8 @@ SolvedSteps SolveLoadSteps(RunState& run, const TzCase& tzCase)
     for (int k = 0; k < kTipMovementSteps; ++k) {
         const float wt = tipMovements[static_cast<std::size_t>(k)];
         const float Qt = TipLoadAt(tzCase.qw, wt);
-        const std::size_t first = listing.segments.size();
-        const ShaftHead head = SolveShaft(tzCase.shaft, Qt, wt, &listing.segments);
-        listing.steps.push_back({wt, Qt, first, listing.segments.size() - first, head.depth, head.load, head.movement});
+        const ShaftHead head = SolveShaft(tzCase.shaft, Qt, wt, nullptr);
+        listing.steps.push_back({wt, Qt});
         steps[static_cast<std::size_t>(k)] = {wt, Qt, head.load, head.movement};
     }
     return steps;

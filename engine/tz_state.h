@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shaft_solution.h"
 #include "tz_points.h"
 
 #include <cstdint>
@@ -29,15 +30,10 @@ struct SegmentRecord {
     float middleMovement = 0.0f;
 };
 
-// One tip-movement step of the solution: its tip, its segments (a range of TzDataListing::segments) and the head.
+// One tip-movement step of the solution: the tip it starts from.
 struct StepRecord {
     float tipMovement = 0.0f;
     float tipLoad = 0.0f;
-    std::size_t firstSegment = 0;
-    std::size_t segmentCount = 0;
-    float headDepth = 0.0f;
-    float headLoad = 0.0f;
-    float headMovement = 0.0f;
 };
 
 // The working listing "TZDATA.DAT" of the run's last t-z call that listed anything. A call replaces the listing
@@ -46,13 +42,14 @@ struct StepRecord {
 struct TzDataListing {
     bool opened = false;       // a t-z call of this run has run: the file exists after the run
     bool begun = false;        // a t-z call of this run has begun a listing
-    // The curves listed before the steps, kept as values and written only for the last call.
+    // The curves listed before the steps and the shaft whose steps are listed, kept as values: only the last
+    // call's listing is written, its steps solved again then (the solution gives the same segments every time).
     TzPoints tzCurves;
+    ShaftModel shaft;         // its points are tzCurves
     bool hasQwCurve = false;
     bool qwHeading = false;    // the q-w curve comes with its heading (first length)
     Curve qwCurve{};
     std::vector<StepRecord> steps;
-    std::vector<SegmentRecord> segments;
 };
 
 // State of the t-z method kept between its calls within a run.
