@@ -25,6 +25,8 @@ void UpdateBestShaft(RunState& run)
 void WriteBestShaft(RunState& run)
 {
     const BestShaft& b = run.best;
+    if (!(b.QUperVolume > 0.0f))
+        return;
     if (run.input.IsSI()) {
         WriteFormatted({&run.console, &run.files.report},
                        "( / / / ' THE MOST EFFICIENT SHAFT FOR THIS SOIL PROFILE ' ' APPEARS TO BE THE FOLLOWING ONE:'"

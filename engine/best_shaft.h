@@ -8,7 +8,8 @@ namespace engine {
 // strictly greater than the best so far. A case without result rows is not considered.
 void UpdateBestShaft(RunState& run);
 
-// "THE MOST EFFICIENT SHAFT" block with the best shaft so far, to the console and the report.
+// "THE MOST EFFICIENT SHAFT" block with the best shaft so far, to the console and the report; nothing while no
+// case has been taken (every case so far without result rows).
 void WriteBestShaft(RunState& run);
 
 } // namespace engine

@@ -95,7 +95,7 @@ bool RunCase(RunState& run)
     }
     if (in.IChart > 0)
         KeepChartCase(run);
-    if (!AnotherDiameter(in, PositionOf(run)))
+    if (LastDiameterOfLength(in, PositionOf(run)))
         WriteBestShaft(run);
 
     if (IsPlottedCase(in, c.DGH0, PositionOf(run)))

@@ -38,6 +38,15 @@ bool AnotherDiameter(const InputState& in, const CasePosition& position)
     return in.DIALIM > position.DIAM && in.DIALIM + kLoopTolerance > position.DIAM + DiameterStep(in);
 }
 
+bool LastDiameterOfLength(const InputState& in, const CasePosition& position)
+{
+    if (!AnotherDiameter(in, position))
+        return true;
+    CasePosition next = position;
+    StepToNextCase(in, next);
+    return BeyondLimits(in, next);
+}
+
 bool StepToNextCase(const InputState& in, CasePosition& position)
 {
     if (AnotherDiameter(in, position)) {

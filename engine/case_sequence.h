@@ -24,6 +24,10 @@ bool BeyondLimits(const InputState& in, const CasePosition& position);
 // True when another diameter follows at the same length.
 bool AnotherDiameter(const InputState& in, const CasePosition& position);
 
+// True when no further diameter of the position's length is analysed: none follows, or the next one lies past
+// the loops' limits (which end the loops there).
+bool LastDiameterOfLength(const InputState& in, const CasePosition& position);
+
 // Moves to the next case with the loops' own arithmetic; false when the loops end.
 bool StepToNextCase(const InputState& in, CasePosition& position);
 

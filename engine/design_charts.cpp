@@ -2,6 +2,7 @@
 
 #include "list_directed.h"
 #include "record_format.h"
+#include "tz_units.h"
 #include "unit_factors.h"
 
 #include <algorithm>
@@ -11,15 +12,30 @@ namespace engine {
 
 namespace {
 
-constexpr float kInchesPerMetre = 39.37f;
-constexpr float kKilonewtonsPerPound = 4.448f / 1000.0f;
 constexpr int kPageColumns = 7;
 
-struct ChartUnits {
-    float diameterFromInches;
-    float lengthFromInches;
-    float loadFromPounds;
-};
+// Chart lengths and diameters (inches) and loads (pounds) as the run shows them, converted as written: in SI
+// runs inches / 39.37 and pounds x 4.448 / 1000; in English runs the plot block keeps inches and pounds and the
+// report shows feet and tons.
+float Metres(float inches)
+{
+    return inches / 39.37f;
+}
+
+float PlotLength(float inches, bool si)
+{
+    return si ? Metres(inches) : inches;
+}
+
+float PlotLoad(float pounds, bool si)
+{
+    return si ? ListingForce(pounds, true) : pounds;
+}
+
+float ReportLength(float inches, bool si)
+{
+    return si ? Metres(inches) : inches / 12.0f;
+}
 
 // Design-chart block of the plot data file: inches and pounds in English runs, metres and kN in SI runs.
 void WritePlotBlock(RunState& run, int32_t diameters, int32_t lengths)
@@ -27,21 +43,20 @@ void WritePlotBlock(RunState& run, int32_t diameters, int32_t lengths)
     const InputState& in = run.input;
     const DesignCharts& charts = run.charts;
     const bool si = in.IsSI();
-    const float length = si ? 1.0f / kInchesPerMetre : 1.0f;
-    const float load = si ? kKilonewtonsPerPound : 1.0f;
     WriteListDirected(run.files.plot, {in.NPOINTPD, diameters, lengths});
     for (int i = 0; i < in.NPOINTPD; ++i) {
         WriteListDirected(run.files.plot, {in.PDSETT[i + 1]});
         for (int j = 0; j < diameters; ++j) {
-            WriteListDirected(run.files.plot, {charts.diameterIn[j] * length});
+            WriteListDirected(run.files.plot, {PlotLength(charts.diameterIn[j], si)});
             for (int k = 0; k < lengths; ++k)
-                WriteListDirected(run.files.plot, {charts.lengthIn[k] * length, charts.load[i][j][k] * load});
+                WriteListDirected(run.files.plot,
+                                  {PlotLength(charts.lengthIn[k], si), PlotLoad(charts.load[i][j][k], si)});
         }
     }
 }
 
 // One page of at most seven diameters of one settlement's table.
-void WritePage(RunState& run, const ChartUnits& units, int settlement, int first, int last, int32_t lengths)
+void WritePage(RunState& run, int settlement, int first, int last, int32_t lengths)
 {
     const bool si = run.input.IsSI();
     const DesignCharts& charts = run.charts;
@@ -49,13 +64,13 @@ void WritePage(RunState& run, const ChartUnits& units, int settlement, int first
     WriteFormatted(report, si ? "( / 3X 'LENGTH' 10X 'DIAMETER, M' )" : "( / 3X 'LENGTH' 10X 'DIAMETER, FT' )");
     std::vector<FormatValue> diameters;
     for (int j = first; j <= last; ++j)
-        diameters.emplace_back(charts.diameterIn[j] * units.diameterFromInches);
+        diameters.emplace_back(ReportLength(charts.diameterIn[j], si));
     report.WriteRecords(FormatRecords(si ? "( 3X '  (M) ' 7F9.2 )" : "( 3X ' (FT) ' 7F9.2 )", diameters));
     WriteFormatted(report, si ? "( 3X '      ' 10X 'TOP LOAD, KN' )" : "( 3X '      ' 10X 'TOP LOAD, TONS' )");
     for (int k = lengths - 1; k >= 0; --k) {
-        std::vector<FormatValue> row{charts.lengthIn[k] * units.lengthFromInches};
+        std::vector<FormatValue> row{ReportLength(charts.lengthIn[k], si)};
         for (int j = first; j <= last; ++j)
-            row.emplace_back(charts.load[settlement][j][k] * units.loadFromPounds);
+            row.emplace_back(ListingForce(charts.load[settlement][j][k], si));
         report.WriteRecords(FormatRecords("( 8F9.2 )", row));
     }
     report.Flush();
@@ -66,8 +81,6 @@ void WriteReportTables(RunState& run, int32_t diameters, int32_t lengths)
 {
     const InputState& in = run.input;
     const bool si = in.IsSI();
-    const ChartUnits units = si ? ChartUnits{1.0f / kInchesPerMetre, 1.0f / kInchesPerMetre, kKilonewtonsPerPound}
-                                : ChartUnits{1.0f / 12.0f, 1.0f / 12.0f, 1.0f / 2000.0f};
     RecordFile& report = run.files.report;
     WriteFormatted(report, "( / / / 5X 'DESIGN CHART CURVES' / 5X '-------------------' )");
     report.Flush();
@@ -76,7 +89,7 @@ void WriteReportTables(RunState& run, int32_t diameters, int32_t lengths)
                        {in.PDSETT[i + 1]});
         report.Flush();
         for (int first = 0; first < diameters; first += kPageColumns)
-            WritePage(run, units, i, first, std::min(first + kPageColumns, diameters) - 1, lengths);
+            WritePage(run, i, first, std::min(first + kPageColumns, diameters) - 1, lengths);
     }
 }
 

@@ -93,9 +93,12 @@ ResultRow InRunUnits(const RunUnits& units, const InternalRow& in)
     row.QS = in.QS / units.force;
     row.QB = in.QB / units.force;
     row.QU = in.QU / units.force;
-    if (units.lrfd)
-        row.design = {in.lrfdQS / units.force, in.lrfdQB / units.force, (in.lrfdQS + in.lrfdQB) / units.force};
-    else
+    if (units.lrfd) {
+        // LRFD QU is the sum of the two factored columns as they are shown.
+        const float side = in.lrfdQS / units.force;
+        const float base = in.lrfdQB / units.force;
+        row.design = {side, base, side + base};
+    } else
         row.design = {in.QBD / units.force, in.QDN / units.force, in.QUperVolume / units.perVolume};
     return row;
 }

@@ -252,6 +252,8 @@ TEST(CapacityRun, ShallowProfileGivesNoRowsAndSaysWhy)
     const std::vector<std::string> report = Records(folder / "Pile.kq8o");
     EXPECT_EQ(Count(report, " NOTE: Please add at least 2-diameter depth to the "), 1);
     EXPECT_TRUE(ResultTables(report)[0].empty());
+    // No case was taken as the most efficient shaft: no block of zeros.
+    EXPECT_EQ(Count(report, "MOST EFFICIENT"), 0);
     // The case block stays readable: no rows, the lead rows and one empty settlement set.
     const std::vector<std::string> plot = Records(folder / "Pile.kq8p");
     ASSERT_EQ(plot.size(), 1u + 2u + 15u);
@@ -329,6 +331,26 @@ TEST(CapacityRun, DesignChartTablesPageSevenDiametersAtATime)
     EXPECT_EQ(page[2], "                   TOP LOAD, TONS");
     EXPECT_EQ(WordCount(page[3]), 3u);
     EXPECT_EQ(WordCount(page[4]), 3u);
+}
+
+TEST(CapacityRun, DesignChartDiameterLimitEndsTheLoopsAfterShowingTheMostEfficientShaft)
+{
+    // Diameters 1 to 11 ft by 0.5 are 21: the loops end before the 21st, at the first length, and the 20th
+    // diameter, the last analysed, shows the most efficient shaft.
+    TestFolder folder;
+    std::vector<std::string> project = Fixture("capacity_layers.kq8d");
+    project[2] = "2 1 1 5 0 2 0 1 0 0 0";
+    project[3] = "1 11 0 0 0 0 3600000";
+    project[4] = "3 100 30 2 2.5";
+    project[14] = "2 80 ";
+    project.insert(project.begin() + 5, {"20 5 0.5 1", "0.5 "});
+    ASSERT_EQ(RunProject(folder, project), 0);
+    const std::vector<std::string> report = Records(folder / "Pile.kq8o");
+    EXPECT_EQ(Count(report, "- CASE ANALYZED"), 20);
+    EXPECT_EQ(Count(report, "  VARIATION LENGTH   :     2"), 0);
+    EXPECT_EQ(Count(report, "THE MOST EFFICIENT SHAFT"), 1);
+    const std::vector<std::string> plot = Records(folder / "Pile.kq8p");
+    EXPECT_EQ(Count(plot, "           1          20           1"), 1);
 }
 
 TEST(CapacityRun, EveryPlotBlockHeaderCountsItsOwnSettlementSets)

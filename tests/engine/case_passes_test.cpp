@@ -296,6 +296,27 @@ TEST(PredictedResults, DesignLoadStopsAtTheFirstRowAboveIt)
     EXPECT_FLOAT_EQ(run->tzHandOver.tipDepth, 7.0f);
 }
 
+TEST(PredictedResults, LrfdTotalIsTheSumOfTheFactoredColumnsInKilonewtons)
+{
+    // SI LRFD: LRFD QS = 0.5 QS, LRFD QB = 0.4 QB, each divided by 0.1124; LRFD QU is their sum as shown
+    // (the plot data file's seventh item is its fifth plus its sixth). At 10 ft: QS = 23.565 t, LRFD QS
+    // = 11.7825 t = 104.8265 kN; QB (six soft rows) = 31.8128 t, LRFD QB = 12.7251 t = 113.2126 kN.
+    auto run = ClayProfile({{30.0f, 1000.0f}});
+    run->input.UNITCODE = "SI";
+    run->input.NLRFD = 1;
+    run->input.DGH = 20.0f;
+    engine::SetCaseGeometry(*run);
+    engine::ComputeDepthRows(*run);
+    engine::ComputePredictedResults(*run);
+    ASSERT_EQ(run->results.count, 20);
+    EXPECT_NEAR(run->results.rows[9].design[0], 104.8265f, 2e-3f);
+    EXPECT_NEAR(run->results.rows[9].design[1], 113.2126f, 2e-3f);
+    for (int k = 0; k < run->results.count; ++k) {
+        const engine::ResultRow& row = run->results.rows[k];
+        EXPECT_EQ(row.design[2], row.design[0] + row.design[1]) << "row " << k;
+    }
+}
+
 TEST(BestShaft, StrictlyGreaterCapacityPerVolumeWinsAndTiesKeepTheEarlier)
 {
     auto run = std::make_unique<RunState>();

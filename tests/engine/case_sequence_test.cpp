@@ -54,17 +54,21 @@ TEST_P(CaseSequence, CountsWhatTheLoopsRun)
     EXPECT_EQ(counts.diametersPerLength, c.diametersPerLength);
     EXPECT_EQ(counts.lengths, c.lengths);
 
-    // Walking the loops case by case meets the same cases.
+    // Walking the loops case by case meets the same cases, and the last diameter of every length (the one that
+    // shows the most efficient shaft), even where the diameter limit ends the loops.
     int32_t plotted = 0;
     int32_t cases = 0;
+    int32_t lastDiameters = 0;
     engine::CasePosition position = engine::FirstCase(in, c.DGH);
     while (!engine::BeyondLimits(in, position)) {
         ++cases;
         plotted += engine::IsPlottedCase(in, c.DGH, position) ? 1 : 0;
+        lastDiameters += engine::LastDiameterOfLength(in, position) ? 1 : 0;
         if (!engine::StepToNextCase(in, position))
             break;
     }
     EXPECT_EQ(plotted, c.plotted);
+    EXPECT_EQ(lastDiameters, c.lengths);
     EXPECT_EQ(cases, c.IChart > 0 || c.IPENT > 0 ? c.lengths * c.diametersPerLength : c.diametersPerLength);
 }
 

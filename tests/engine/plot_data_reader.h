@@ -2,9 +2,10 @@
 
 // A reader of the plot data file as the application reads it: a stream of blank-separated words in which one line
 // end matters (after the case blocks and the design charts, the rest of the line is skipped and the end of the
-// file tested). It takes the rows and the settlement sets of every case block from that block's own header, and
-// it reads the design charts and the t-z parts by the project's settings, as the application does. Any word
-// missing, any word of the wrong kind and any word left over is an error that names the line and the item.
+// file tested). It takes the rows and the settlement sets of every case block from that block's own header (no
+// block may have more rows than the first, whose count sizes the application's curves), and it reads the design
+// charts and the t-z parts by the project's settings, as the application does. Any word missing, any word of the
+// wrong kind and any word left over is an error that names the line and the item.
 
 #include "test_folder.h"
 
@@ -248,6 +249,10 @@ inline PlotData ReadPlotData(const std::string& path, const PlotSettings& settin
         PlotCaseBlock block = first;
         if (c > 0)
             ReadCaseHeader(reader, block);
+        // The application sizes every case's curves by the first block's rows: it would leave a longer block's
+        // further rows unread and take them for its settlement sets.
+        if (block.NPTS > first.NPTS)
+            reader.Fail("a case block with more rows than the first");
         ReadCaseBody(reader, block);
         data.cases.push_back(block);
     }
