@@ -309,6 +309,24 @@ TEST(CapacityRun, DesignChartRunWritesItsBlockAndTables)
     }
 }
 
+TEST(CapacityRun, DesignChartsOfAnyPositiveSettingAreComputedButOnlySettingOneEchoesThem)
+{
+    // IChart 2 (never written by the application): no echo of the chart settings, but the charts are computed
+    // and written as with 1.
+    for (const auto& [options, echoes] : {std::pair{"2 1 1 5 0 2 0 1 0 0 0", 1}, std::pair{"2 1 1 5 0 2 0 2 0 0 0", 0}}) {
+        TestFolder folder;
+        std::vector<std::string> project = Fixture("capacity_layers.kq8d");
+        project[2] = options;
+        project[4] = "3 100 30 2 2.5";
+        project.insert(project.begin() + 5, {"25 5 0.5 1", "0.5 "});
+        ASSERT_EQ(RunProject(folder, project), 0) << options;
+        const std::vector<std::string> report = Records(folder / "Pile.kq8o");
+        EXPECT_EQ(Count(report, "COMPUTATION OF LRFD CHARTS"), echoes) << options;
+        EXPECT_EQ(Count(report, "     DESIGN CHART CURVES"), 1) << options;
+        EXPECT_EQ(Count(Records(folder / "Pile.kq8p"), "           1           1           2"), 1) << options;
+    }
+}
+
 TEST(CapacityRun, DesignChartTablesPageSevenDiametersAtATime)
 {
     // Nine diameters, 3 to 7 ft: page 1 holds seven, page 2 two, so its rows hold the length and two loads.
