@@ -1,7 +1,6 @@
 #include "program_data.h"
 
 #include "project_tables.h"
-#include "project_window.h"
 
 #include <algorithm>
 #include <cctype>
@@ -19,11 +18,10 @@ constexpr long double kLengthFactor = 3.280839895L;
 
 } // namespace
 
-TProgramData::TProgramData(IProjectWindow& window, TEmpty) : fWindow(window) {}
+TProgramData::TProgramData(TProjectTables& tables, TEmpty) : fTables(tables) {}
 
-TProgramData::TProgramData(IProjectWindow& window) : fWindow(window)
+TProgramData::TProgramData(TProjectTables& tables) : fTables(tables)
 {
-    fWindow.HideAll();
     FileName = kNewProjectFileName;
     fUnits = 1;
     Title = "New Pile";
@@ -40,11 +38,10 @@ TProgramData::TProgramData(IProjectWindow& window) : fWindow(window)
     PDSETT = kDefaultSettlementsInches;
     ID2 = 1;
     Yesnewversion = 1;
-    for (TGridTable* table : fWindow.Tables().Tables()) {
+    for (TGridTable* table : fTables.Tables()) {
         table->SetRowCount(0);
         table->SetRowCount(table->MinRows());
     }
-    fWindow.SetDataChanged(false);
 }
 
 void TProgramData::SetUnits(int units)
@@ -57,7 +54,7 @@ void TProgramData::SetUnits(int units)
     long double length = english ? kLengthFactor : 1 / kLengthFactor;
     bool changed = units != fUnits;
     fUnits = units;
-    fWindow.Tables().SetUnits(units);
+    fTables.SetUnits(units);
     if (changed) {
         for (long double* value : {&PINC, &DSTART, &DIALIM, &TOPLENG, &BS, &PD, &WTD, &PDMIN, &PDINCR, &DIAMINCR,
                                    &ValElevation})
@@ -67,7 +64,6 @@ void TProgramData::SetUnits(int units)
         for (int i = 0; i < std::clamp(NPOINTPD, 0, kSettlementCount); ++i)
             PDSETT[static_cast<size_t>(i)] *= smallLength;
     }
-    fWindow.RefreshPropertyDialogs();
 }
 
 void TProgramData::InitPDSET()
@@ -93,12 +89,12 @@ TProgramData::TLayout TProgramData::LayoutOf(const std::string& fileName, int fi
     }
 }
 
-std::unique_ptr<TProgramData> TProgramData::CreateFromFile(IProjectWindow& window, const std::string& fileName,
-                                                           int filter)
+std::unique_ptr<TProgramData> TProgramData::CreateFromFile(TProjectTables& tables, const std::string& fileName,
+                                                           int filter, std::string& readError)
 {
-    std::unique_ptr<TProgramData> project(new TProgramData(window, TEmpty{}));
+    std::unique_ptr<TProgramData> project(new TProgramData(tables, TEmpty{}));
     TLayout layout = LayoutOf(fileName, filter);
-    project->Read(fileName, layout);
+    readError = project->Read(fileName, layout);
     if (layout != TLayout::Current)
         project->InitPDSET();
     return project;

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-class IProjectWindow;
 class TProjectLineReader;
+class TProjectTables;
 
 // File types of the Open dialog, passed to CreateFromFile.
 constexpr int kFilterCurrent = 1;   // "BORVIK 2017(*.kq8d)"
@@ -21,19 +21,18 @@ constexpr int kSettlementCount = 10;
 // Fields are named after the engine's input variables.
 class TProgramData {
 public:
-    // A new project with its defaults, in English units; closes the child windows and resets the
-    // tables to fresh default rows.
-    explicit TProgramData(IProjectWindow& window);
-    // A project read from a file of the layout the file type selects (kFilter...). A file that
-    // cannot be read is reported through the window; the project then holds what was read, has no
-    // file name, and every table at least its minimum rows.
-    static std::unique_ptr<TProgramData> CreateFromFile(IProjectWindow& window, const std::string& fileName,
-                                                        int filter);
+    // A new project with its defaults, in English units; resets the tables to fresh default rows.
+    explicit TProgramData(TProjectTables& tables);
+    // A project read from a file of the layout the file type selects (kFilter...) into the tables.
+    // When the file cannot be read, `readError` gets the reader's message; the project then holds
+    // what was read, has no file name, and every table at least its minimum rows.
+    static std::unique_ptr<TProgramData> CreateFromFile(TProjectTables& tables, const std::string& fileName,
+                                                        int filter, std::string& readError);
     TProgramData(const TProgramData&) = delete;
     TProgramData& operator=(const TProgramData&) = delete;
 
-    // 1 English, 2 SI. Setting clamps to 1..2, sets every table's units, converts the record when
-    // the system changes and refreshes the open property dialogs.
+    // 1 English, 2 SI. Setting clamps to 1..2, sets every table's units and converts the record when
+    // the system changes.
     int Units() const { return fUnits; }
     void SetUnits(int units);
     // The ten design-chart settlements to their defaults (inches, or metres in SI).
@@ -78,16 +77,17 @@ public:
 private:
     struct TEmpty {};
     // A record of zeros, as a file reader starts from.
-    TProgramData(IProjectWindow& window, TEmpty);
+    TProgramData(TProjectTables& tables, TEmpty);
 
     enum class TLayout { Current, Version2012, Version60 };
     static TLayout LayoutOf(const std::string& fileName, int filter);
-    // Reads the file into this new record and the tables; reports a read error through the window.
-    void Read(const std::string& fileName, TLayout layout);
+    // Reads the file into this new record and the tables; returns the read error's message, empty
+    // when the whole file was read.
+    std::string Read(const std::string& fileName, TLayout layout);
     void ReadFile(TProjectLineReader& reader, TLayout layout);
     void ReadLayers(TProjectLineReader& reader, TLayout layout);
     std::string FileContent();
 
-    IProjectWindow& fWindow;
+    TProjectTables& fTables;
     int fUnits = 1;
 };

@@ -4,7 +4,6 @@
 #include "program_data.h"
 #include "project_line_reader.h"
 #include "project_tables.h"
-#include "project_window.h"
 #include "soil_types.h"
 
 namespace {
@@ -31,12 +30,11 @@ void ReadValuePair(TProjectLineReader& in, TGridTable& sub, int column)
 
 } // namespace
 
-void TProgramData::Read(const std::string& fileName, TLayout layout)
+std::string TProgramData::Read(const std::string& fileName, TLayout layout)
 {
-    fWindow.HideAll();
     FileName = fileName;
     fUnits = 1;
-    TProjectTables& tables = fWindow.Tables();
+    TProjectTables& tables = fTables;
     tables.ClearRows();
     tables.SetUnits(1);
     try {
@@ -45,17 +43,15 @@ void TProgramData::Read(const std::string& fileName, TLayout layout)
     } catch (const EInOutError& e) {
         FileName.clear();
         tables.FillToMinRows();
-        fWindow.SetDataChanged(false);
-        fWindow.ShowInformation(e.Message());
-        return;
+        return e.Message();
     }
     tables.FillToMinRows();
-    fWindow.SetDataChanged(false);
+    return {};
 }
 
 void TProgramData::ReadFile(TProjectLineReader& in, TLayout layout)
 {
-    TProjectTables& tables = fWindow.Tables();
+    TProjectTables& tables = fTables;
     Title = in.ReadTitle();
     in.BeginLine(1);
     SetUnits(in.ReadInteger());
@@ -139,7 +135,7 @@ void TProgramData::ReadFile(TProjectLineReader& in, TLayout layout)
 
 void TProgramData::ReadLayers(TProjectLineReader& in, TLayout layout)
 {
-    TGridTable& layers = fWindow.Tables().D;
+    TGridTable& layers = fTables.D;
     bool olderLayout = layout != TLayout::Current;
     for (int row = 0; row < layers.RowCount(); ++row) {
         in.BeginLine(2);

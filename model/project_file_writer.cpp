@@ -4,7 +4,6 @@
 #include "program_data.h"
 #include "project_line_writer.h"
 #include "project_tables.h"
-#include "project_window.h"
 #include "replace_file.h"
 #include "soil_types.h"
 #include "text_helpers.h"
@@ -90,7 +89,7 @@ void WriteLayer(TProjectLineWriter& out, const TGridTable& layers, int row)
 
 std::string TProgramData::FileContent()
 {
-    TProjectTables& tables = fWindow.Tables();
+    TProjectTables& tables = fTables;
     if (tables.D.RowCount() > tables.D.MaxRows)
         Refuse(Format("more than %d soil layers.", tables.D.MaxRows));
     if (PrintTZCurves == 1 && tables.TblTZDepth.RowCount() > tables.TblTZDepth.MaxRows)
@@ -167,5 +166,4 @@ std::string TProgramData::FileContent()
 void TProgramData::Save()
 {
     ReplaceFileContent(FileName, FileContent());
-    fWindow.SetDataChanged(false);
 }

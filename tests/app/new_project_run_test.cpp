@@ -1,5 +1,5 @@
 #include "engine_run.h"
-#include "fake_project_window.h"
+#include "test_project.h"
 #include "grid_table.h"
 #include "soil_types.h"
 #include "test_folder.h"
@@ -14,8 +14,8 @@ namespace {
 TEST(NewProjectRun, TheEngineEchoesTheSavedValues)
 {
     TestFolder folder;
-    TFakeProjectWindow window;
-    TProgramData project(window);
+    TTestProject host;
+    TProgramData project(host.tables);
     project.Title = "Echo check";
     project.DSTART = 3;
     project.DIALIM = 3;
@@ -23,7 +23,7 @@ TEST(NewProjectRun, TheEngineEchoesTheSavedValues)
     project.WTD = 8;
     project.TOPLENG = 5;
     project.EPILE = 3600000;
-    TGridTable& layers = window.tables.D;
+    TGridTable& layers = host.tables.D;
     layers.SetRowCount(2);
     layers.SetFloatValue(LayerColumn::kBottomDepth, 0, 25);
     TGridTable& sand = *layers.GetDataValue(LayerColumn::kLayerData, 0);

@@ -10,12 +10,12 @@ const std::vector<std::string> k2012Lines{
     "1 20 ", "0.0 115 32 99 12 0 0 ", "0.0 120 34 99 20 0 0 0.6 0.5 ", "3 ", "0.4 0.3 ",
     "2 60 ", "9 120 0.0 2000 12 0 0 1 1 ", "9 125 0.0 3500 20 0 0 1 1 ", "0.5 0.45"};
 
-std::unique_ptr<TProgramData> ReadAs(TFakeProjectWindow& window, const TestFolder& folder, const std::string& name,
+std::unique_ptr<TProgramData> ReadAs(TTestProject& host, const TestFolder& folder, const std::string& name,
                                      const std::vector<std::string>& lines, int filter)
 {
     WriteBytes(folder / name, FileLines(lines));
-    auto project = TProgramData::CreateFromFile(window, folder / name, filter);
-    EXPECT_TRUE(window.messages.empty()) << window.messages.front();
+    auto project = host.Read(folder / name, filter);
+    EXPECT_TRUE(host.messages.empty()) << host.messages.front();
     return project;
 }
 
@@ -24,8 +24,8 @@ std::unique_ptr<TProgramData> ReadAs(TFakeProjectWindow& window, const TestFolde
 TEST(OlderLayouts, The2012Layout)
 {
     TestFolder folder;
-    TFakeProjectWindow window;
-    auto project = ReadAs(window, folder, "older.kqd", k2012Lines, kFilter2012);
+    TTestProject host;
+    auto project = ReadAs(host, folder, "older.kqd", k2012Lines, kFilter2012);
     EXPECT_EQ(project->Title, "Older project");
     EXPECT_EQ(project->IMOD, 0);
     EXPECT_EQ(project->NLRFD, 1);
@@ -35,7 +35,7 @@ TEST(OlderLayouts, The2012Layout)
     EXPECT_EQ(project->NPOINTPD, 0);
     EXPECT_EQ(project->PDSETT[1], 0.25L);  // reset after reading
     EXPECT_EQ(project->PD, 50);
-    TGridTable& layers = window.tables.D;
+    TGridTable& layers = host.tables.D;
     TGridTable& sand = *layers.GetDataValue(LayerColumn::kLayerData, 0);
     EXPECT_EQ(sand.GetFloatValue(SandColumn::kFrictionAngle, 1), 34);
     EXPECT_EQ(sand.GetFloatValue(SandColumn::kInterfaceAngle, 0), 0);  // the fourth item is dropped
@@ -59,13 +59,13 @@ TEST(OlderLayouts, The2012Layout)
 TEST(OlderLayouts, AllFilesReadsByTheExtension)
 {
     TestFolder folder;
-    TFakeProjectWindow byType;
+    TTestProject byType;
     std::string asTyped = SavedAs(*ReadAs(byType, folder, "a.kqd", k2012Lines, kFilter2012), folder, "a.kq8d");
-    TFakeProjectWindow byExtension;
+    TTestProject byExtension;
     auto project = ReadAs(byExtension, folder, "b.KQD", k2012Lines, kFilterAllFiles);
     EXPECT_EQ(SavedAs(*project, folder, "b.kq8d"), asTyped);
 
-    TFakeProjectWindow current;
+    TTestProject current;
     auto example = ReadAs(current, folder, "c.kq8d", SplitLines(asTyped), kFilterAllFiles);
     EXPECT_EQ(SavedAs(*example, folder, "d.kq8d"), asTyped);
 }
@@ -75,16 +75,16 @@ TEST(OlderLayouts, The60Layout)
     TestFolder folder;
     std::vector<std::string> lines = k2012Lines;
     lines[2] = "2 1 1 1";
-    TFakeProjectWindow window;
-    auto project = ReadAs(window, folder, "six.kqd", lines, kFilter60);
+    TTestProject host;
+    auto project = ReadAs(host, folder, "six.kqd", lines, kFilter60);
     EXPECT_EQ(project->IMOD, 1);
     EXPECT_EQ(project->NLRFD, 2);  // allowable stress design
     EXPECT_EQ(project->Yesnewversion, 0);
     EXPECT_EQ(project->NPOINTPD, 0);
-    EXPECT_EQ(window.tables.D.RowCount(), 2);
+    EXPECT_EQ(host.tables.D.RowCount(), 2);
 
     lines[2] = "2 1 1 1 0";
-    TFakeProjectWindow five;
+    TTestProject five;
     project = ReadAs(five, folder, "five.kqd", lines, kFilter60);
     EXPECT_EQ(project->IMOD, 0);
     EXPECT_EQ(project->NLRFD, 2);
@@ -96,17 +96,17 @@ TEST(OlderLayouts, ReadErrors)
     std::vector<std::string> lines = k2012Lines;
     lines.pop_back();
     WriteBytes(folder / "cut.kqd", FileLines(lines));
-    TFakeProjectWindow window;
-    auto project = TProgramData::CreateFromFile(window, folder / "cut.kqd", kFilter2012);
-    ASSERT_EQ(window.messages.size(), 1u);
-    EXPECT_EQ(window.messages[0], "Error on Line 14 Item 1\rThis file either invalid or incomplete.");
+    TTestProject host;
+    auto project = host.Read(folder / "cut.kqd", kFilter2012);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0], "Error on Line 14 Item 1\rThis file either invalid or incomplete.");
     EXPECT_EQ(project->FileName, "");
     EXPECT_EQ(project->PDSETT[0], 0.1L);
 
     // A 2012 project read as the current layout is refused, not misread.
-    TFakeProjectWindow misread;
+    TTestProject misread;
     WriteBytes(folder / "older.kq8d", FileLines(k2012Lines));
-    project = TProgramData::CreateFromFile(misread, folder / "older.kq8d", kFilterCurrent);
+    project = misread.Read(folder / "older.kq8d", kFilterCurrent);
     ASSERT_EQ(misread.messages.size(), 1u);
     EXPECT_EQ(misread.messages[0], "Error on Line 3 Item 7\rThis file either invalid or incomplete.");
 }

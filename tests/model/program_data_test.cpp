@@ -1,16 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "fake_project_window.h"
+#include "test_project.h"
 #include "soil_types.h"
 #include "test_folder.h"
 
 TEST(ProgramData, NewProjectDefaults)
 {
-    TFakeProjectWindow window;
-    window.tables.D.SetRowCount(4);
-    window.tables.D.SetChanged(true);
-    TProgramData project(window);
-    EXPECT_EQ(window.hideAllCalls, 1);
+    TTestProject host;
+    host.tables.D.SetRowCount(4);
+    host.tables.D.SetChanged(true);
+    TProgramData project(host.tables);
     EXPECT_EQ(project.FileName, "NewShaft.kq8d");
     EXPECT_EQ(project.Title, "New Pile");
     EXPECT_EQ(project.Units(), 1);
@@ -29,18 +28,16 @@ TEST(ProgramData, NewProjectDefaults)
     EXPECT_EQ(project.IPENT, 0);
     std::array<long double, 10> settlements{0.1L, 0.25L, 0.5L, 0.75L, 1, 1, 1, 1, 1, 1};
     EXPECT_EQ(project.PDSETT, settlements);
-    for (TGridTable* table : window.tables.Tables())
+    for (TGridTable* table : host.tables.Tables())
         EXPECT_EQ(table->RowCount(), table->MinRows()) << table->Caption;
-    EXPECT_EQ(window.tables.D.GetIntValue(LayerColumn::kSoilType, 0), kSand);
-    EXPECT_EQ(window.tables.D.GetFloatValue(LayerColumn::kBottomDepth, 0), 0);
-    EXPECT_FALSE(window.dataChanged);
-    EXPECT_FALSE(window.tables.Changed());
+    EXPECT_EQ(host.tables.D.GetIntValue(LayerColumn::kSoilType, 0), kSand);
+    EXPECT_EQ(host.tables.D.GetFloatValue(LayerColumn::kBottomDepth, 0), 0);
 }
 
 TEST(ProgramData, UnitSwitchConvertsTheRecordAndTheTables)
 {
-    TFakeProjectWindow window;
-    TProgramData project(window);
+    TTestProject host;
+    TProgramData project(host.tables);
     project.DSTART = 3;
     project.EPILE = 3600000;
     project.LPD = 300;
@@ -50,12 +47,10 @@ TEST(ProgramData, UnitSwitchConvertsTheRecordAndTheTables)
     project.ValElevation = 100;
     project.NPOINTPD = 2;
     project.FST = 2.5L;
-    window.tables.D.SetFloatValue(LayerColumn::kBottomDepth, 0, 20);
-    int refreshes = window.refreshCalls;
+    host.tables.D.SetFloatValue(LayerColumn::kBottomDepth, 0, 20);
 
     project.SetUnits(2);
     EXPECT_EQ(project.Units(), 2);
-    EXPECT_EQ(window.refreshCalls, refreshes + 1);
     EXPECT_EQ(project.DSTART, 3 * (1 / 3.280839895L));
     EXPECT_EQ(project.PDMIN, 30 * (1 / 3.280839895L));
     EXPECT_EQ(project.DIAMINCR, 0.5L * (1 / 3.280839895L));
@@ -65,8 +60,8 @@ TEST(ProgramData, UnitSwitchConvertsTheRecordAndTheTables)
     EXPECT_EQ(project.PDSETT[1], 0.25L * (1 / 39.37007874L));
     EXPECT_EQ(project.PDSETT[2], 0.5L);  // not in use: not converted
     EXPECT_EQ(project.FST, 2.5L);
-    EXPECT_EQ(window.tables.D.Units(), 2);
-    EXPECT_EQ(window.tables.D.GetFloatValue(LayerColumn::kBottomDepth, 0), 20 * (1 / 3.280839895L));
+    EXPECT_EQ(host.tables.D.Units(), 2);
+    EXPECT_EQ(host.tables.D.GetFloatValue(LayerColumn::kBottomDepth, 0), 20 * (1 / 3.280839895L));
 
     long double dstart = project.DSTART;
     project.SetUnits(2);  // the active system again: nothing converts
@@ -80,8 +75,8 @@ TEST(ProgramData, UnitSwitchConvertsTheRecordAndTheTables)
 
 TEST(ProgramData, InitPDSETFollowsTheUnitSystem)
 {
-    TFakeProjectWindow window;
-    TProgramData project(window);
+    TTestProject host;
+    TProgramData project(host.tables);
     project.NPOINTPD = 3;
     project.SetUnits(2);
     project.PDSETT.fill(9);

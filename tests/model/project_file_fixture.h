@@ -1,7 +1,7 @@
 #pragma once
 
 #include "exceptions.h"
-#include "fake_project_window.h"
+#include "test_project.h"
 #include "grid_table.h"
 #include "soil_types.h"
 #include "test_folder.h"
@@ -9,7 +9,7 @@
 #include <sstream>
 
 // A project of nine layers, one of every soil type, with every option on and no round numbers.
-inline void FillEverySoilType(TFakeProjectWindow& window, TProgramData& project)
+inline void FillEverySoilType(TTestProject& host, TProgramData& project)
 {
     project.Title = "Every soil type";
     project.KCYCL = 2;
@@ -39,7 +39,7 @@ inline void FillEverySoilType(TFakeProjectWindow& window, TProgramData& project)
     project.NPOINTPD = 4;
     project.PDSETT = {0.27L, 0.51L, 1.13L, 1.57L, 1, 1, 1, 1, 1, 1};
 
-    TGridTable& layers = window.tables.D;
+    TGridTable& layers = host.tables.D;
     layers.SetRowCount(9);
     for (int row = 0; row < 9; ++row) {
         int soilType = row + 1;
@@ -66,9 +66,9 @@ inline void FillEverySoilType(TFakeProjectWindow& window, TProgramData& project)
     weakRock.SetIntValue(WeakRockColumn::kInterfaceCondition, 0, 3);
     weakRock.SetIntValue(WeakRockColumn::kInterfaceCondition, 1, 4);
 
-    window.tables.TblTZDepth.SetRowCount(3);
+    host.tables.TblTZDepth.SetRowCount(3);
     for (int row = 0; row < 3; ++row)
-        window.tables.TblTZDepth.SetFloatValue(0, row, 12.37L * (row + 1));
+        host.tables.TblTZDepth.SetFloatValue(0, row, 12.37L * (row + 1));
 }
 
 // The lines of a file's text (without their CR LF).

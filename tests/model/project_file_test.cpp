@@ -9,32 +9,31 @@
 
 namespace {
 
-// Reads the file through a new project of the window; no read error may be reported.
-std::unique_ptr<TProgramData> ReadGood(TFakeProjectWindow& window, const std::string& fileName,
+// Reads the file through a new project of the host; no read error may be reported.
+std::unique_ptr<TProgramData> ReadGood(TTestProject& host, const std::string& fileName,
                                        int filter = kFilterCurrent)
 {
-    auto project = TProgramData::CreateFromFile(window, fileName, filter);
-    EXPECT_TRUE(window.messages.empty()) << window.messages.front();
+    auto project = host.Read(fileName, filter);
+    EXPECT_TRUE(host.messages.empty()) << host.messages.front();
     EXPECT_EQ(project->FileName, fileName);
     return project;
 }
 
 // The message of reading the file, which must fail.
 std::string ReadFailure(const std::string& content, std::unique_ptr<TProgramData>* result = nullptr,
-                        TFakeProjectWindow* given = nullptr)
+                        TTestProject* given = nullptr)
 {
     TestFolder folder;
     WriteBytes(folder / "bad.kq8d", content);
-    TFakeProjectWindow own;
-    TFakeProjectWindow& window = given ? *given : own;
-    auto project = TProgramData::CreateFromFile(window, folder / "bad.kq8d", kFilterCurrent);
+    TTestProject own;
+    TTestProject& host = given ? *given : own;
+    auto project = host.Read(folder / "bad.kq8d", kFilterCurrent);
     EXPECT_EQ(project->FileName, "");
-    EXPECT_FALSE(window.dataChanged);
-    for (TGridTable* table : window.tables.Tables())
+    for (TGridTable* table : host.tables.Tables())
         EXPECT_GE(table->RowCount(), table->MinRows()) << table->Caption;
     if (result)
         *result = std::move(project);
-    return window.messages.size() == 1 ? window.messages[0] : "no single message";
+    return host.messages.size() == 1 ? host.messages[0] : "no single message";
 }
 
 const std::vector<std::string> kHeader{"Title", "1 ", "2 1 1 1 1 2 0 0 0 0 0", "3 4 0 0 5 0 3600000"};
@@ -50,8 +49,8 @@ TEST(ProjectFile, EverySampleProjectSavesBackByteForByte)
         ++samples;
         SCOPED_TRACE(entry.path().filename().string());
         TestFolder folder;
-        TFakeProjectWindow window;
-        auto project = ReadGood(window, entry.path().string());
+        TTestProject host;
+        auto project = ReadGood(host, entry.path().string());
         EXPECT_EQ(SavedAs(*project, folder, "copy.kq8d"), ReadBytes(entry.path().string()));
     }
     EXPECT_GT(samples, 0);
@@ -60,15 +59,14 @@ TEST(ProjectFile, EverySampleProjectSavesBackByteForByte)
 TEST(ProjectFile, SavedProjectReadsBackTheSame)
 {
     TestFolder folder;
-    TFakeProjectWindow window;
-    TProgramData project(window);
-    FillEverySoilType(window, project);
+    TTestProject host;
+    TProgramData project(host.tables);
+    FillEverySoilType(host, project);
     project.ID2 = 3;
     std::string saved = SavedAs(project, folder, "every.kq8d");
     EXPECT_EQ(project.ID2, 0);  // rock layers were written
-    EXPECT_FALSE(window.dataChanged);
 
-    TFakeProjectWindow again;
+    TTestProject again;
     auto read = ReadGood(again, project.FileName);
     EXPECT_EQ(SavedAs(*read, folder, "again.kq8d"), saved);
     EXPECT_EQ(read->Title, "Every soil type");
@@ -98,9 +96,9 @@ TEST(ProjectFile, SavedProjectReadsBackTheSame)
 TEST(ProjectFile, EnglishToSIAndBackKeepsEveryValue)
 {
     TestFolder folder;
-    TFakeProjectWindow window;
-    TProgramData project(window);
-    FillEverySoilType(window, project);
+    TTestProject host;
+    TProgramData project(host.tables);
+    FillEverySoilType(host, project);
     std::string english = SavedAs(project, folder, "english.kq8d");
     project.SetUnits(2);
     std::string si = SavedAs(project, folder, "si.kq8d");
@@ -128,8 +126,8 @@ TEST(ProjectFile, EnglishToSIAndBackKeepsEveryValue)
 TEST(ProjectFile, SaveRulesOnTheRecord)
 {
     TestFolder folder;
-    TFakeProjectWindow window;
-    TProgramData project(window);
+    TTestProject host;
+    TProgramData project(host.tables);
     project.METHOD = 2;
     project.PD = 0;
     project.LPD = 250;
@@ -166,7 +164,7 @@ TEST(ProjectFile, SaveRulesOnTheRecord)
     project.IChart = 1;
     project.NPOINTPD = 0;  // an empty settlement line, which reads back
     SavedAs(project, folder, "charts.kq8d");
-    TFakeProjectWindow other;
+    TTestProject other;
     auto read = ReadGood(other, project.FileName);
     EXPECT_EQ(read->NPOINTPD, 0);
     EXPECT_EQ(other.tables.D.RowCount(), 1);
@@ -179,10 +177,10 @@ TEST(ProjectFile, OptionalItemsByWordCount)
                FileLines({"Short lines", "1 ", "2 1 1 1 1 1 0 0 0 0", "3 4 0 0 5 0 3600000", "2 10 50 2 2.5",
                           "1 20 ", "0.0 115 32 0 12 0 0 ", "0.0 120 34 0 20 0 0 0.5 0.6 ", "3 ", "0.6 0.8 ",
                           "8 40 ", "118 30 0.4 0 0 ", "120 32 0.5 0 0 "}));
-    TFakeProjectWindow window;
-    auto project = ReadGood(window, folder / "short.kq8d");
+    TTestProject host;
+    auto project = ReadGood(host, folder / "short.kq8d");
     EXPECT_EQ(project->PrintTZCurves, 0);
-    TGridTable& layers = window.tables.D;
+    TGridTable& layers = host.tables.D;
     EXPECT_EQ(layers.GetFloatValue(LayerColumn::kLrfdSideFactor, 0), 0.5L);  // from the bottom line
     EXPECT_EQ(layers.GetFloatValue(LayerColumn::kLrfdEndFactor, 0), 0.6L);
     EXPECT_EQ(layers.GetFloatValue(LayerColumn::kLrfdSideFactor, 1), 1);     // neither line has them
@@ -210,12 +208,12 @@ TEST(ProjectFile, WordsBeyondALinesItemsAreLeftUnread)
                FileLines({"Extra words", "1 x", "2 1 1 1 1 2 0 0 0 0 1 9", "3 4 0 0 5 0 3600000 77", "1 10 50 2 2.5 8",
                           "2 20 5", "9 120 0.0 1000 12 0 0 0.6 0.5 4", "9 125 0.0 1500 14 0 0 0.7 0.65",
                           "0.5 0.45 0.3"}));
-    TFakeProjectWindow window;
-    auto project = ReadGood(window, folder / "extra.kq8d");
+    TTestProject host;
+    auto project = ReadGood(host, folder / "extra.kq8d");
     EXPECT_EQ(project->PrintTZCurves, 0);  // read only from a line of exactly eleven words
     EXPECT_EQ(project->EPILE, 3600000);
     EXPECT_EQ(project->FSB, 2.5L);
-    TGridTable& layers = window.tables.D;
+    TGridTable& layers = host.tables.D;
     ASSERT_EQ(layers.RowCount(), 1);
     EXPECT_EQ(layers.GetIntValue(LayerColumn::kSoilType, 0), kClay);
     EXPECT_EQ(layers.GetFloatValue(LayerColumn::kBottomDepth, 0), 20);
@@ -229,12 +227,12 @@ TEST(ProjectFile, WordsBeyondALinesItemsAreLeftUnread)
 TEST(ProjectFile, TitlesAreOneLineInWindows1252)
 {
     TestFolder folder;
-    TFakeProjectWindow window;
-    TProgramData project(window);
+    TTestProject host;
+    TProgramData project(host.tables);
     project.Title = "Pfahl \xE2\x80\x93 Gr\xC3\xB6\xC3\x9F" "e 5\xE2\x82\xAC\r\nline two \xE4\xB8\xAD";
     std::string saved = SavedAs(project, folder, "title.kq8d");
     EXPECT_EQ(SplitLines(saved)[0], "Pfahl \x96 Gr\xF6\xDF" "e 5\x80  line two ?");
-    TFakeProjectWindow other;
+    TTestProject other;
     auto read = ReadGood(other, project.FileName);
     EXPECT_EQ(read->Title, "Pfahl \xE2\x80\x93 Gr\xC3\xB6\xC3\x9F" "e 5\xE2\x82\xAC  line two ?");
 }
@@ -242,11 +240,10 @@ TEST(ProjectFile, TitlesAreOneLineInWindows1252)
 TEST(ProjectFile, AFailedSaveKeepsThePreviousFile)
 {
     TestFolder folder;
-    TFakeProjectWindow window;
-    TProgramData project(window);
+    TTestProject host;
+    TProgramData project(host.tables);
     std::string saved = SavedAs(project, folder, "keep.kq8d");
     chmod(project.FileName.c_str(), 0640);
-    window.dataChanged = true;
 
     project.DSTART = std::numeric_limits<long double>::quiet_NaN();
     try {
@@ -256,7 +253,6 @@ TEST(ProjectFile, AFailedSaveKeepsThePreviousFile)
         EXPECT_EQ(e.Message(), "Cannot save the project: item 1 of line 4 is not a finite number.");
     }
     EXPECT_EQ(ReadBytes(project.FileName), saved);
-    EXPECT_TRUE(window.dataChanged);
 
     project.DSTART = 2;
     SavedAs(project, folder, "keep.kq8d");
@@ -286,21 +282,21 @@ TEST(ProjectFile, AFailedSaveKeepsThePreviousFile)
 TEST(ProjectFile, SaveRefusesWhatCannotBeReadBack)
 {
     TestFolder folder;
-    TFakeProjectWindow window;
-    TProgramData project(window);
+    TTestProject host;
+    TProgramData project(host.tables);
     project.FileName = folder / "refused.kq8d";
-    window.tables.D.SetRowCount(21);
+    host.tables.D.SetRowCount(21);
     EXPECT_THROW(project.Save(), EInOutError);
-    window.tables.D.SetRowCount(1);
-    window.tables.D.SetIntValue(LayerColumn::kSoilType, 0, 12);
+    host.tables.D.SetRowCount(1);
+    host.tables.D.SetIntValue(LayerColumn::kSoilType, 0, 12);
     try {
         project.Save();
         FAIL();
     } catch (const EInOutError& e) {
         EXPECT_EQ(e.Message(), "Cannot save the project: layer 1 has no soil type.");
     }
-    window.tables.D.SetIntValue(LayerColumn::kSoilType, 0, 1);
-    window.tables.TblTZDepth.SetRowCount(21);
+    host.tables.D.SetIntValue(LayerColumn::kSoilType, 0, 1);
+    host.tables.TblTZDepth.SetRowCount(21);
     project.PrintTZCurves = 1;
     EXPECT_THROW(project.Save(), EInOutError);
     project.PrintTZCurves = 0;
@@ -352,18 +348,18 @@ TEST(ProjectFile, ReadErrorsNameTheLineAndItem)
 TEST(ProjectFile, APartlyReadProjectKeepsWhatWasRead)
 {
     std::unique_ptr<TProgramData> project;
-    TFakeProjectWindow window;
-    window.tables.D.SetRowCount(5);
+    TTestProject host;
+    host.tables.D.SetRowCount(5);
     std::string message = ReadFailure(
         FileLines({"Cut short", "2 ", "2 1 1 1 1 2 0 0 0 0 0", "0.9 1.2 0 0 1.5 0 25000000", "3 3 15 2 2.5", "1 6 ",
                    "0.0 18.5 32 0 15 0 0 1 1 ", "0.0 19 33 28 18 0 0 1 1 ", "2 ", "0 0 ", "2 12 ",
                    "0 19 0.0 50 8 120 0 1 1 "}),
-        &project, &window);
+        &project, &host);
     EXPECT_EQ(message, "Error on Line 13 Item 1\rThis file either invalid or incomplete.");
     EXPECT_EQ(project->Title, "Cut short");
     EXPECT_EQ(project->Units(), 2);
     EXPECT_EQ(project->PD, 15);
-    TGridTable& layers = window.tables.D;
+    TGridTable& layers = host.tables.D;
     EXPECT_EQ(layers.RowCount(), 3);
     EXPECT_EQ(layers.Units(), 2);
     EXPECT_EQ(layers.GetIntValue(LayerColumn::kSoilType, 1), kClay);
@@ -372,8 +368,8 @@ TEST(ProjectFile, APartlyReadProjectKeepsWhatWasRead)
     EXPECT_EQ(layers.GetIntValue(LayerColumn::kSoilType, 2), kSand);  // defaults after the break
     EXPECT_EQ(layers.GetFloatValue(LayerColumn::kBottomDepth, 2), 0);
 
-    TFakeProjectWindow missing;
-    auto none = TProgramData::CreateFromFile(missing, "/nonexistent/folder/x.kq8d", kFilterCurrent);
+    TTestProject missing;
+    auto none = missing.Read("/nonexistent/folder/x.kq8d", kFilterCurrent);
     ASSERT_EQ(missing.messages.size(), 1u);
     EXPECT_NE(missing.messages[0].find("Cannot open file"), std::string::npos);
     EXPECT_EQ(none->FileName, "");
