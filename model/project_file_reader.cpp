@@ -54,7 +54,7 @@ void TProgramData::ReadFile(TProjectLineReader& in, TLayout layout)
     TProjectTables& tables = fTables;
     Title = in.ReadTitle();
     in.BeginLine(1);
-    SetUnits(in.ReadInteger());
+    SetUnits(in.ReadLimited(1, 2, "The unit system"));
 
     static constexpr int kLine3Items[] = {10, 6, 4};  // current, 2012, 6.0
     int words = in.BeginLine(kLine3Items[static_cast<int>(layout)]);
@@ -162,7 +162,10 @@ void TProgramData::ReadLayers(TProjectLineReader& in, TLayout layout)
                 case TLayerItemSource::Dropped: in.SkipItem(); break;
                 }
             }
-            if (words == static_cast<int>(items.size()) + 2) {
+            // The two LRFD factors, when the line goes on after its items: a line may leave both out, not one;
+            // words beyond them are left unread.
+            if (words > static_cast<int>(items.size())) {
+                in.RequireItems(static_cast<int>(items.size()) + 2);
                 layers.SetFloatValue(LayerColumn::kLrfdSideFactor, row, in.ReadFloat());
                 layers.SetFloatValue(LayerColumn::kLrfdEndFactor, row, in.ReadFloat());
             }

@@ -31,10 +31,15 @@ int TProjectLineReader::BeginLine(int items)
         fReader.ReadLine();
     if (fReader.Eof())
         Error(fReader.LineCount() + 1, 1, kIncompleteFile);
+    RequireItems(items);
+    return fReader.CurrentLineWordCount();
+}
+
+void TProjectLineReader::RequireItems(int items) const
+{
     int words = fReader.CurrentLineWordCount();
     if (words < items)
         Error(fReader.CurrentLine() + 1, words + 1, kIncompleteFile);
-    return words;
 }
 
 int32_t TProjectLineReader::ReadInteger()

@@ -18,6 +18,8 @@ public:
     // Moves to the next line that holds words, which must hold at least `items` of them; returns
     // how many it holds.
     int BeginLine(int items);
+    // The current line must hold at least `items` words.
+    void RequireItems(int items) const;
     int32_t ReadInteger();
     long double ReadFloat();
     void SkipItem();

@@ -206,7 +206,7 @@ TEST(ProjectFile, WordsBeyondALinesItemsAreLeftUnread)
     TestFolder folder;
     WriteBytes(folder / "extra.kq8d",
                FileLines({"Extra words", "1 x", "2 1 1 1 1 2 0 0 0 0 1 9", "3 4 0 0 5 0 3600000 77", "1 10 50 2 2.5 8",
-                          "2 20 5", "9 120 0.0 1000 12 0 0 0.6 0.5 4", "9 125 0.0 1500 14 0 0 0.7 0.65",
+                          "2 20 5", "9 120 0.0 1000 12 0 0 0.6 0.5 4", "9 125 0.0 1500 14 0 0 0.7 0.65 3",
                           "0.5 0.45 0.3"}));
     TTestProject host;
     auto project = ReadGood(host, folder / "extra.kq8d");
@@ -217,7 +217,7 @@ TEST(ProjectFile, WordsBeyondALinesItemsAreLeftUnread)
     ASSERT_EQ(layers.RowCount(), 1);
     EXPECT_EQ(layers.GetIntValue(LayerColumn::kSoilType, 0), kClay);
     EXPECT_EQ(layers.GetFloatValue(LayerColumn::kBottomDepth, 0), 20);
-    EXPECT_EQ(layers.GetFloatValue(LayerColumn::kLrfdSideFactor, 0), 0.7L);  // only the line of nine words
+    EXPECT_EQ(layers.GetFloatValue(LayerColumn::kLrfdSideFactor, 0), 0.7L);  // the bottom line's, not the default
     EXPECT_EQ(layers.GetFloatValue(LayerColumn::kLrfdEndFactor, 0), 0.65L);
     TGridTable& clay = *layers.GetDataValue(LayerColumn::kLayerData, 0);
     EXPECT_EQ(clay.GetFloatValue(ClayColumn::kCohesion, kLayerBottomRow), 1500);
@@ -329,6 +329,10 @@ TEST(ProjectFile, ReadErrorsNameTheLineAndItem)
              {with({"1 10 50 2 2.5", "10 20 "}), "Error on Line 6 Item 1\rThe soil type must be between 1 and 9."},
              {with({"1 10 50 2 2.5", "0 20 "}), "Error on Line 6 Item 1\rThe soil type must be between 1 and 9."},
              {with({"1 10 50 2 2.5", "2 20 ", "0 110 0.0 1000 6"}), "Error on Line 7 Item 6\r" + incomplete},
+             // One LRFD factor without the other.
+             {with({"1 10 50 2 2.5", "2 20 ", "0 110 0.0 1000 6 0 0 0.5"}), "Error on Line 7 Item 9\r" + incomplete},
+             {with({"1 10 50 2 2.5", "8 20 ", "110 6 0 0 0 0.5", "110 6 0 0 0 0.5 0.5"}),
+              "Error on Line 7 Item 7\r" + incomplete},
              {FileLines({"Title", "1 ", "2 1 1 1 1 2 0 0 0"}), "Error on Line 3 Item 10\r" + incomplete},
              {FileLines({"Title", "1 ", "2 1 1 1 1 2"}), "Error on Line 3 Item 7\r" + incomplete},
              {FileLines({"Title", "1 ", "2 1 1 1 1 2 0 1 0 0 0", "3 4 0 0 5 0 3600000", "1 10 50 2 2.5", "30 5 0.5 11"}),
@@ -340,6 +344,8 @@ TEST(ProjectFile, ReadErrorsNameTheLineAndItem)
                          "120 15 0 0 0 ", "120 15 0 0 0 ", "21"}),
               "Error on Line 9 Item 1\rThe number of t-z curve depths must be between 0 and 20."},
              {"", "Error on Line 2 Item 1\r" + incomplete},
+             {FileLines({"Title", "3 "}), "Error on Line 2 Item 1\rThe unit system must be between 1 and 2."},
+             {FileLines({"Title", "0 "}), "Error on Line 2 Item 1\rThe unit system must be between 1 and 2."},
               }) {
         EXPECT_EQ(ReadFailure(c.content), c.message);
     }
