@@ -1,0 +1,58 @@
+#pragma once
+
+#include "fake_project_window.h"
+#include "result_plots.h"
+#include "scene_builder.h"
+#include "soil_types.h"
+
+#include <memory>
+#include <utility>
+#include <variant>
+#include <vector>
+
+// A project with its tables and result plots, as the main window holds them, for building scenes.
+struct TSceneProject {
+    TFakeProjectWindow window;
+    std::unique_ptr<TProgramData> data = std::make_unique<TProgramData>(window);
+    TResultPlots plots;
+
+    TProgramData& Data() { return *data; }
+    TProjectTables& Tables() { return window.tables; }
+
+    // The soil layers as (soil type, bottom depth) rows.
+    void SetLayers(const std::vector<std::pair<int, double>>& layers)
+    {
+        TGridTable& d = Tables().D;
+        d.SetRowCount(static_cast<int>(layers.size()));
+        for (int row = 0; row < static_cast<int>(layers.size()); ++row) {
+            d.SetIntValue(LayerColumn::kSoilType, row, layers[static_cast<size_t>(row)].first);
+            d.SetFloatValue(LayerColumn::kBottomDepth, row, layers[static_cast<size_t>(row)].second);
+        }
+    }
+
+    // A combined plot of the project's units with the given curves of (value, depth) points.
+    static void FillPlot(TGraphPlot& plot, int units, const std::vector<std::vector<std::pair<double, double>>>& curves)
+    {
+        plot.SetUnits(units);
+        plot.SetLineCount(static_cast<int>(curves.size()));
+        for (int c = 0; c < static_cast<int>(curves.size()); ++c) {
+            const auto& points = curves[static_cast<size_t>(c)];
+            plot.Lines(c).SetCount(static_cast<int>(points.size()));
+            for (int j = 0; j < static_cast<int>(points.size()); ++j)
+                plot.Lines(c).Point(j) = {points[static_cast<size_t>(j)].first, points[static_cast<size_t>(j)].second};
+        }
+    }
+
+    TSceneSource Source() { return {Data(), Tables(), plots, GetMaxDims(Data(), Tables()), '.'}; }
+};
+
+// The primitives of one kind, in the order they were recorded.
+template <class T>
+std::vector<T> Only(const TPrimitives& primitives)
+{
+    std::vector<T> found;
+    for (const TPrimitive& p : primitives)
+        if (const T* item = std::get_if<T>(&p))
+            found.push_back(*item);
+    return found;
+}
