@@ -1,23 +1,23 @@
 #pragma once
 
-#include "fake_project_window.h"
+#include "project_document.h"
 #include "result_plots.h"
 #include "scene_builder.h"
 #include "soil_types.h"
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <variant>
 #include <vector>
 
 // A project with its tables and result plots, as the main window holds them, for building scenes.
 struct TSceneProject {
-    TFakeProjectWindow window;
-    std::unique_ptr<TProgramData> data = std::make_unique<TProgramData>(window);
+    std::unique_ptr<TProjectDocument> document = std::make_unique<TProjectDocument>();
     TResultPlots plots;
 
-    TProgramData& Data() { return *data; }
-    TProjectTables& Tables() { return window.tables; }
+    TProgramData& Data() { return document->Project(); }
+    TProjectTables& Tables() { return document->Tables(); }
 
     // The soil layers as (soil type, bottom depth) rows.
     void SetLayers(const std::vector<std::pair<int, double>>& layers)
