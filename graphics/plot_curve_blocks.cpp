@@ -1,0 +1,104 @@
+#include "plot_curve_blocks.h"
+
+#include "number_text.h"
+
+namespace {
+
+constexpr int kNameDigits = 15;
+constexpr int kCurvePoints = 10;
+// Words of one t-z or q-w curve: three header items and ten pairs.
+constexpr int kCurveWords = 3 + 2 * kCurvePoints;
+
+// Pairs into the line's first points: the first of each into the point's y, the second into its x.
+void ReadPairs(TLine& line, int count, TPlotWords& words)
+{
+    for (int k = 0; k < count; ++k) {
+        TFloatPoint& point = line.Point(k);
+        point.y = words.ReadFloat();
+        point.x = words.ReadFloat();
+    }
+}
+
+// Sizes a t-z or q-w plot by the count the block starts with.
+void StartCurveBlock(TGraphPlot& plot, const char* what, TPlotWords& words)
+{
+    plot.SetLineCount(words.ReadCount(what, 0, kCurveWords));
+    plot.SetCount(kCurvePoints);
+}
+
+} // namespace
+
+std::string PlotNameNumber(long double value)
+{
+    return FormatGeneral(value, kNameDigits);
+}
+
+const char* UnitWord(int units)
+{
+    return units == 2 ? " m" : " ft";
+}
+
+void ReadPltChart(TGraphPlot& chart, int ntop, int ndata, int units, TPlotWords& words)
+{
+    const bool si = units == 2;
+    chart.SetLineCount(ntop);
+    chart.SetCount(ndata);
+    const long double settlement = words.ReadFloat();
+    chart.Caption = "Design Chart (" + PlotNameNumber(settlement) + (si ? "-m" : "-in") + " movement)";
+    chart.UserCaption = chart.Caption;
+    for (int q = 0; q < ntop; ++q) {
+        TLine& line = chart.Lines(q);
+        const long double diameter = words.ReadFloat();
+        line.SetLineName("Dia=" + PlotNameNumber(si ? diameter : diameter / 12) + UnitWord(units));
+        ReadPairs(line, ndata, words);
+        if (si)
+            continue;
+        for (int k = 0; k < ndata; ++k) {
+            TFloatPoint& point = line.Point(k);
+            point.y /= 12;
+            point.x /= 2000;
+        }
+    }
+}
+
+void ReadTzBlock(TGraphPlot& plot, int units, TPlotWords& words)
+{
+    StartCurveBlock(plot, "t-z curve count", words);
+    for (int c = 0; c < plot.LineCount(); ++c) {
+        TLine& line = plot.Lines(c);
+        words.ReadInteger();
+        words.ReadInteger();
+        line.SetLineName("H=" + PlotNameNumber(words.ReadFloat()) + UnitWord(units));
+        ReadPairs(line, kCurvePoints, words);
+    }
+}
+
+void ReadQwBlock(TGraphPlot& plot, int units, TPlotWords& words)
+{
+    StartCurveBlock(plot, "q-w curve count", words);
+    for (int c = 0; c < plot.LineCount(); ++c) {
+        TLine& line = plot.Lines(c);
+        words.ReadInteger();
+        line.SetLineName("Dia=" + PlotNameNumber(words.ReadFloat()) + UnitWord(units));
+        words.ReadInteger();
+        ReadPairs(line, kCurvePoints, words);
+    }
+}
+
+void ReadDesignChartBlock(TResultPlots& plots, int units, TPlotWords& words)
+{
+    const int32_t ntry = words.ReadCount("Design chart count", 0, 1);
+    const int32_t ntop = words.ReadCount("Design chart diameter count", 0, 1);
+    const int32_t ndata = words.ReadCount("Design chart length count", 0, 2);
+    words.RequireWords(static_cast<long double>(ntry) * (1 + static_cast<long double>(ntop) * (1 + 2.0L * ndata)),
+                       "A design-chart block of " + std::to_string(ntry) + " x " + std::to_string(ntop) + " x "
+                           + std::to_string(ndata));
+    for (int n = 0; n < ntry; ++n) {
+        if (n < kDesignCharts) {
+            ReadPltChart(plots.Chart(n), ntop, ndata, units, words);
+        } else {
+            TGraphPlot dropped;
+            ReadPltChart(dropped, ntop, ndata, units, words);
+        }
+    }
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "graph_plot.h"
+#include "result_plots.h"
+#include "plot_words.h"
+
+#include <string>
+
+// The blocks of the plot data file after the case blocks: design charts, t-z and q-w curves.
+
+// PltChart1 to PltChart10.
+constexpr int kDesignCharts = 10;
+
+// Curve numbers in names: up to 15 significant digits, "." as separator.
+std::string PlotNameNumber(long double value);
+// " m" in SI (units 2), " ft" otherwise.
+const char* UnitWord(int units);
+
+// Design chart n of the file: its settlement, then per diameter ndata pairs of shaft length and
+// capacity. English charts are held in inches and pounds and become feet and tons.
+void ReadPltChart(TGraphPlot& chart, int ntop, int ndata, int units, TPlotWords& words);
+
+// A t-z block: the curve count, then per curve two integers, the depth and ten pairs of unit load
+// transfer and displacement.
+void ReadTzBlock(TGraphPlot& plot, int units, TPlotWords& words);
+
+// The q-w block: the curve count, then per curve an integer, the diameter, an integer and ten pairs
+// of tip load and tip displacement.
+void ReadQwBlock(TGraphPlot& plot, int units, TPlotWords& words);
+
+// The design-chart block: ntry, ntop and ndata, then the charts; the first ten fill the design-chart
+// plots, any further one is read and dropped.
+void ReadDesignChartBlock(TResultPlots& plots, int units, TPlotWords& words);
