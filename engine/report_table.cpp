@@ -4,12 +4,15 @@
 #include "report_units.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 namespace engine {
 
 namespace {
+
+constexpr float kLengthTolerance = 0.01f; // of the output increment
 
 float Between(float a, float b, float t)
 {
@@ -46,19 +49,22 @@ void WriteReportTable(RunState& run)
     const float lastLength = results.rows[results.count - 1].LENGTH;
     const float bound = si && in.METHOD == 2 ? std::min(in.DGH / lengthFactor, lastLength) : lastLength;
     const float increment = in.PINC;
+    // k x PINC in single precision may lie a unit in the last place beside the row or the bound it stands for
+    // (35 x 0.3048037 m lies above the 35 ft bound): lengths this close count as equal.
+    const float tolerance = kLengthTolerance * increment;
 
     const int steps = static_cast<int>(lastLength / increment + 1.0f);
     int j = 0; // first stored row at or beyond x
     for (int k = 1; k <= steps; ++k) {
         const float x = static_cast<float>(k) * increment;
-        if (x > bound || x <= shaftTop)
+        if (x > bound + tolerance || x <= shaftTop)
             continue;
-        while (j < results.count && results.rows[j].LENGTH < x)
+        while (j < results.count && results.rows[j].LENGTH < x - tolerance)
             ++j;
         if (j == results.count)
             break;
         const ResultRow& upper = results.rows[j];
-        if (upper.LENGTH == x)
+        if (std::fabs(upper.LENGTH - x) <= tolerance)
             WriteResultRow(run, {&run.files.report}, upper);
         else if (j > 0)
             WriteResultRow(run, {&run.files.report}, Interpolate(results.rows[j - 1], upper, x));

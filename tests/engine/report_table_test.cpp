@@ -73,18 +73,36 @@ TEST(ReportTable, SiRunStopsAtTheProposedLengthInMetres)
 {
     // Rows at 40 ... 52 ft, stored in m (12.19 ... 15.85 m); increment 0.25 m; proposed length 14.75 m, held in
     // ft as 14.75 x 3.2808. The bound is that length divided by 3.2808, which single precision leaves just
-    // below 14.75 (14.749999): the rows printed are 12.25 ... 14.5 m, ten of them, and 14.75 m is not.
+    // below 14.75 (14.749999); the row at the proposed length is printed all the same: 12.25 ... 14.75 m.
     std::vector<float> lengths;
     for (int r = 40; r <= 52; ++r)
         lengths.push_back(static_cast<float>(r) / engine::kFeetPerMetre);
     const std::vector<PrintedRow> rows = PrintTable(Input("SI", 0.25f, 14.75f * engine::kFeetPerMetre), lengths);
-    ASSERT_EQ(rows.size(), 10u);
+    ASSERT_EQ(rows.size(), 11u);
     EXPECT_FLOAT_EQ(rows.front().length, 12.3f); // 12.25 printed with one decimal
-    EXPECT_FLOAT_EQ(rows.back().length, 14.5f);
-    EXPECT_NEAR(rows.back().QS, 43.5f, 0.05f);
+    EXPECT_FLOAT_EQ(rows.back().length, 14.8f);
+    EXPECT_NEAR(rows.back().QS, 44.25f, 0.05f);
 
     // A proposed length beyond the rows stops the table at the last row, 15.85 m: 12.25 ... 15.75 m.
     EXPECT_EQ(PrintTable(Input("SI", 0.25f, 20.0f * engine::kFeetPerMetre), lengths).size(), 15u);
+}
+
+TEST(ReportTable, AnIncrementOfOneFootInMetresReachesTheProposedLength)
+{
+    // The application writes 1 ft as 0.30480371 m. Rows at 1 ... 35 ft, proposed length 35 ft: 35 x 0.30480371
+    // in single precision lies a unit in the last place above the last row and the bound, and is printed as the
+    // row at 35 ft, as the English run prints it.
+    // Proposed 35 ft (10.66813 m, the bound) and 40 ft (the last row the bound).
+    for (float proposedMetres : {10.66813f, 12.192148f}) {
+        std::vector<float> lengths;
+        for (int r = 1; r <= 35; ++r)
+            lengths.push_back(static_cast<float>(r) / engine::kFeetPerMetre);
+        const std::vector<PrintedRow> rows =
+            PrintTable(Input("SI", 0.30480371f, proposedMetres * engine::kFeetPerMetre), lengths);
+        ASSERT_EQ(rows.size(), 35u) << proposedMetres;
+        EXPECT_FLOAT_EQ(rows.back().length, 10.7f);
+        EXPECT_NEAR(rows.back().QS, 3.0f * 35.0f / engine::kFeetPerMetre, 0.01f);
+    }
 }
 
 } // namespace
