@@ -19,15 +19,16 @@ using TEngineEntry = int32_t (*)(int32_t);
 // Makes a folder the current directory for its lifetime.
 class TScopedCurrentDirectory {
 public:
+    // A current folder that no longer exists is not restored.
     explicit TScopedCurrentDirectory(const std::filesystem::path& folder)
-        : fPrevious(std::filesystem::current_path(fError))
     {
-        if (!fError)
-            std::filesystem::current_path(folder, fError);
+        std::error_code gone;
+        fPrevious = std::filesystem::current_path(gone);
+        std::filesystem::current_path(folder, fError);
     }
     ~TScopedCurrentDirectory()
     {
-        if (!fError) {
+        if (!fError && !fPrevious.empty()) {
             std::error_code ignored;
             std::filesystem::current_path(fPrevious, ignored);
         }

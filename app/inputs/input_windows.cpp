@@ -1,0 +1,6 @@
+#include "input_windows.h"
+
+QWidget* CreateInputWindow(TChildKind, TMainForm&)
+{
+    return nullptr;
+}

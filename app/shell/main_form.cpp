@@ -1,0 +1,283 @@
+#include "main_form.h"
+
+#include "control_options.h"
+#include "input_window.h"
+#include "input_windows.h"
+#include "main_actions.h"
+#include "project_document.h"
+#include "project_paths.h"
+#include "result_plots.h"
+#include "table_form.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QMimeData>
+
+namespace {
+constexpr int kWindowMenuItems = 50;
+}
+
+TMainForm::TMainForm(IAppDialogs& dialogs, TAppSettings& settings, QWidget* parent)
+    : QMainWindow(parent), fDialogs(dialogs), fSettings(settings),
+      fDocument(std::make_unique<TProjectDocument>()), fPlots(std::make_unique<TResultPlots>())
+{
+    fMdiArea = new QMdiArea(this);
+    fMdiArea->setBackground(Qt::white);
+    setCentralWidget(fMdiArea);
+    InstallTableEditors(fDocument->Tables().Registry, this);
+    fActions = std::make_unique<TMainActions>(*this);
+    resize(975, 594 + menuBar()->sizeHint().height() + fActions->ToolBar->sizeHint().height());
+    setAcceptDrops(true);
+    connect(fMdiArea, &QMdiArea::subWindowActivated, this, &TMainForm::SubWindowActivated);
+    UpdateCaption();
+    UpdateActions();
+}
+
+TMainForm::~TMainForm()
+{
+    fMdiArea->closeAllSubWindows();
+}
+
+void TMainForm::Start(const QStringList& arguments)
+{
+    fSettings.Read();
+    if (!arguments.isEmpty()) {
+        const QString project = CommandLineProject(arguments.first(), QDir::currentPath());
+        const std::optional<int> filter = FilterByExtension(project);
+        if (filter && QFileInfo(project).isFile())
+            RunCommand([&] { OpenProjectFile(project, *filter); }, false);
+    }
+    UpdateCaption();
+    UpdateActions();
+}
+
+TProgramData& TMainForm::Project()
+{
+    return fDocument->Project();
+}
+
+TProjectTables& TMainForm::Tables()
+{
+    return fDocument->Tables();
+}
+
+bool TMainForm::DataChanged() const
+{
+    return fDocument->DataChanged();
+}
+
+void TMainForm::SetDataChanged(bool changed)
+{
+    fDocument->SetDataChanged(changed);
+}
+
+void TMainForm::UpdateCaption()
+{
+    setWindowTitle(QStringLiteral("BORVIK 2017.8.3 - ") +
+                   ProjectDisplayName(QString::fromStdString(Project().FileName)));
+}
+
+QWidget* TMainForm::Child(TChildKind kind) const
+{
+    return fChildren[static_cast<size_t>(kind)];
+}
+
+QWidget* TMainForm::ShowChild(TChildKind kind)
+{
+    QPointer<QWidget>& slot = fChildren[static_cast<size_t>(kind)];
+    if (!slot) {
+        QWidget* window = CreateChild(kind);
+        if (!window)
+            return nullptr;
+        slot = window;
+        auto* input = qobject_cast<TInputWindow*>(window);
+        if (input)
+            input->Load();
+        if (!input || input->IsMdiChild()) {
+            AddChildWindow(window);
+        } else {
+            window->setParent(this, Qt::Tool);
+            window->setAttribute(Qt::WA_DeleteOnClose);
+        }
+    }
+    QWidget* window = slot;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
+        sub->showNormal();
+        fMdiArea->setActiveSubWindow(sub);
+    } else {
+        window->show();
+        window->raise();
+        window->activateWindow();
+    }
+    return window;
+}
+
+QWidget* TMainForm::CreateChild(TChildKind kind)
+{
+    switch (kind) {
+    case TChildKind::Options: return new TDlgOptions(*this);
+    case TChildKind::Block: return nullptr;
+    default: return CreateInputWindow(kind, *this);
+    }
+}
+
+bool TMainForm::CloseChild(TChildKind kind)
+{
+    QPointer<QWidget>& slot = fChildren[static_cast<size_t>(kind)];
+    if (!slot)
+        return true;
+    auto* sub = qobject_cast<QMdiSubWindow*>(slot->parentWidget());
+    if (!(sub ? sub->close() : slot->close()))
+        return false;
+    slot = nullptr;
+    return true;
+}
+
+QMdiSubWindow* TMainForm::AddChildWindow(QWidget* widget)
+{
+    QMdiSubWindow* sub = fMdiArea->addSubWindow(widget);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setWindowTitle(widget->windowTitle());
+    connect(widget, &QWidget::windowTitleChanged, sub, &QWidget::setWindowTitle);
+    widget->show();
+    sub->show();
+    return sub;
+}
+
+void TMainForm::SubWindowActivated(QMdiSubWindow* window)
+{
+    if (!window || window == fActiveChild)
+        return;
+    if (fActiveChild) {
+        auto* previous = qobject_cast<TInputWindow*>(fActiveChild->widget());
+        if (previous && !previous->Store()) {
+            fMdiArea->setActiveSubWindow(fActiveChild);
+            return;
+        }
+    }
+    fActiveChild = window;
+    if (auto* input = qobject_cast<TInputWindow*>(window->widget()))
+        input->Load();
+    UpdateActions();
+}
+
+bool TMainForm::DeactivateActiveChild()
+{
+    for (const QPointer<QWidget>& child : fChildren) {
+        auto* input = qobject_cast<TInputWindow*>(child.data());
+        if (input && !input->IsMdiChild() && input->isActiveWindow() && !input->Store())
+            return false;
+    }
+    if (!fActiveChild)
+        return true;
+    auto* input = qobject_cast<TInputWindow*>(fActiveChild->widget());
+    return !input || input->Store();
+}
+
+bool TMainForm::HideAll()
+{
+    for (QMdiSubWindow* sub : fMdiArea->subWindowList(QMdiArea::CreationOrder))
+        if (!sub->close())
+            return false;
+    for (QPointer<QWidget>& child : fChildren) {
+        if (child && child->isVisible() && !child->close())
+            return false;
+        child = nullptr;
+    }
+    fActiveChild = nullptr;
+    return true;
+}
+
+void TMainForm::ReloadInputWindows()
+{
+    for (const QPointer<QWidget>& child : fChildren)
+        if (auto* input = qobject_cast<TInputWindow*>(child.data()))
+            input->Load();
+}
+
+void TMainForm::RunCommand(const std::function<void()>& command, bool commitFirst)
+{
+    if (fInCommand)
+        return;
+    fInCommand = true;
+    try {
+        if (!commitFirst || DeactivateActiveChild())
+            command();
+    } catch (const std::exception& e) {
+        fDialogs.Information(this, QString::fromStdString(e.what()));
+    }
+    fInCommand = false;
+    UpdateActions();
+}
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    if (fInCommand || !DeactivateActiveChild()) {
+        event->ignore();
+        return;
+    }
+    bool allowed = false;
+    RunCommand([&] { allowed = QuerySaveChanges(); }, false);
+    if (!allowed) {
+        event->ignore();
+        return;
+    }
+    fSettings.Write();
+    if (!HideAll()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void TMainForm::dropEvent(QDropEvent* event)
+{
+    event->acceptProposedAction();
+    DropFiles(event->mimeData()->urls());
+}
+
+void TMainForm::DropFiles(const QList<QUrl>& urls)
+{
+    if (urls.isEmpty() || !urls.first().isLocalFile())
+        return;
+    const QString file = urls.first().toLocalFile();
+    const std::optional<int> filter = FilterByExtension(file);
+    if (!filter)
+        return;
+    RunCommand([&] { OpenProject(file, *filter); });
+}
+
+void TMainForm::FillWindowMenu()
+{
+    QMenu& menu = *fActions->WindowMenu;
+    for (QAction* item : fWindowItems)
+        menu.removeAction(item);
+    qDeleteAll(fWindowItems);
+    fWindowItems.clear();
+    const QList<QMdiSubWindow*> windows = fMdiArea->subWindowList(QMdiArea::CreationOrder);
+    if (windows.isEmpty())
+        return;
+    fWindowItems.append(menu.addSeparator());
+    for (int i = 0; i < windows.size() && i < kWindowMenuItems; ++i) {
+        QPointer<QMdiSubWindow> window = windows[i];
+        QAction* item = menu.addAction(window->windowTitle());
+        connect(item, &QAction::triggered, this, [this, window] {
+            if (!window)
+                return;
+            window->showNormal();
+            fMdiArea->setActiveSubWindow(window);
+        });
+        fWindowItems.append(item);
+    }
+}

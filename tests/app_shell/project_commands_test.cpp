@@ -1,0 +1,284 @@
+#include "control_options.h"
+#include "data_edit.h"
+#include "main_actions.h"
+#include "main_form_fixture.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QtTest>
+
+#include <fstream>
+
+namespace {
+
+using TAnswer = IAppDialogs::TAnswer;
+
+std::string Read(const QString& file)
+{
+    std::ifstream in(file.toStdString(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+const QString kCaption = "BORVIK 2017.8.3 - ";
+
+} // namespace
+
+class ProjectCommandsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsWithANewProject()
+    {
+        TMainFormFixture f;
+        f.form->Start({});
+        QCOMPARE(f.form->windowTitle(), kCaption + "NewShaft.kq8d");
+        TMainActions& a = f.form->Actions();
+        for (QAction* button : {a.ViewOutput, a.CombinedUltimate, a.CombinedDesign, a.LoadSettlement, a.TzCurves,
+                                a.QwCurves})
+            QVERIFY(!button->isEnabled());
+        for (QAction* item : a.PlotItems)
+            QVERIFY(!item->isEnabled());
+        QVERIFY(!a.Show3DMenuAction->isVisible());
+        QVERIFY(!a.RecentSeparator->isVisible());
+        QVERIFY(!f.form->DataChanged());
+    }
+
+    void commandLine_data()
+    {
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("without extension") << "plan" << "Plan.kq8d";
+        QTest::newRow("upper-case extension") << "PLAN2.KQ8D" << "PLAN2.KQ8D";
+        QTest::newRow("other extension") << "plan.txt" << "NewShaft.kq8d";
+        QTest::newRow("missing file") << "absent.kq8d" << "NewShaft.kq8d";
+    }
+    void commandLine()
+    {
+        QFETCH(QString, argument);
+        QFETCH(QString, caption);
+        TMainFormFixture f;
+        std::filesystem::copy_file(std::string(BORVIK_EXAMPLES) + "/clay.kq8d", f.folder / "plan.kq8d");
+        std::filesystem::copy_file(std::string(BORVIK_EXAMPLES) + "/clay.kq8d", f.folder / "PLAN2.KQ8D");
+        std::filesystem::copy_file(std::string(BORVIK_EXAMPLES) + "/clay.kq8d", f.folder / "plan.txt");
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(f.File(""));
+        f.form->Start({argument});
+        QDir::setCurrent(before);
+        QCOMPARE(f.form->windowTitle(), kCaption + caption);
+        QVERIFY(f.dialogs.informations.isEmpty());
+    }
+
+    void saveQuestionDecidesNew()
+    {
+        TMainFormFixture f;
+        f.form->Start({});
+        f.form->Project().Title = "kept";
+        f.form->SetDataChanged(true);
+
+        f.dialogs.answers = {TAnswer::Cancel};
+        f.form->Actions().FileNew->trigger();
+        QCOMPARE(f.form->Project().Title, std::string("kept"));
+        QVERIFY(f.form->DataChanged());
+
+        f.dialogs.answers = {TAnswer::Yes};
+        f.dialogs.saveChoices = {""};  // Save As cancelled: nothing replaced
+        f.form->Actions().FileNew->trigger();
+        QCOMPARE(f.form->Project().Title, std::string("kept"));
+        QCOMPARE(f.dialogs.saveTitles, QStringList{"Save NewShaft.kq8d As"});
+
+        f.dialogs.answers = {TAnswer::No};
+        f.form->Actions().FileNew->trigger();
+        QCOMPARE(f.form->Project().Title, std::string("New Pile"));
+        QVERIFY(!f.form->DataChanged());
+        QCOMPARE(f.dialogs.questions.size(), 3);
+        QCOMPARE(f.dialogs.questions.first(), QString("Do you want to save any changes?"));
+        QVERIFY(f.dialogs.unexpected.isEmpty());
+    }
+
+    void saveQuestionYesSavesBeforeOpening()
+    {
+        TMainFormFixture f;
+        f.form->Start({});
+        const QString sample = f.Sample("sand.kq8d");
+        f.form->Project().Title = "edited";
+        f.form->SetDataChanged(true);
+        f.dialogs.answers = {TAnswer::Yes};
+        f.dialogs.saveChoices = {f.File("edited.kq8d")};
+        f.dialogs.openChoices = {{sample, 1}};
+        f.form->Actions().FileOpen->trigger();
+        QVERIFY(Read(f.File("edited.kq8d")).rfind("edited", 0) == 0);
+        QCOMPARE(f.form->windowTitle(), kCaption + "Sand.kq8d");
+        QCOMPARE(f.settings.PrevFile.first(), sample);
+        QVERIFY(!f.form->DataChanged());
+    }
+
+    void saveAsOfANewProject()
+    {
+        TMainFormFixture f;
+        f.form->Start({});
+        QDir::setCurrent(f.File(""));
+        f.dialogs.saveChoices = {""};
+        f.form->Actions().FileSave->trigger();
+        QCOMPARE(f.dialogs.saveProposals.first(), f.File("NewShaft.kq8d"));
+        QCOMPARE(f.dialogs.saveFilters, QStringList({"BORVIK 2017(*.kq8d)", "All File(*.*)"}));
+        QCOMPARE(f.dialogs.saveSuffix, QString("kq8d"));
+        QVERIFY(!QFileInfo::exists(f.File("NewShaft.kq8d")));
+
+        f.dialogs.saveChoices = {f.File("mine.kq8d")};
+        f.form->Actions().FileSaveAs->trigger();
+        QVERIFY(QFileInfo::exists(f.File("mine.kq8d")));
+        QCOMPARE(f.form->windowTitle(), kCaption + "Mine.kq8d");
+        QVERIFY(f.settings.PrevFile.first().isEmpty());  // Save As does not add to the recent list
+    }
+
+    void olderLayoutSavesThroughSaveAs()
+    {
+        TMainFormFixture f;
+        const QString older = f.File("old.kqd");
+        std::filesystem::copy_file(std::string(BORVIK_EXAMPLES) + "/sand.kq8d", older.toStdString());
+        f.form->Start({});
+        f.dialogs.openChoices = {{older, 4}};  // "All Files": by extension, the 2012 layout
+        f.form->Actions().FileOpen->trigger();
+        const std::string before = Read(older);
+        f.dialogs.saveChoices = {""};
+        f.form->Actions().FileSave->trigger();
+        QCOMPARE(QFileInfo(f.dialogs.saveProposals.value(0)).fileName(), QString("old.kq8d"));
+        QCOMPARE(Read(older), before);
+    }
+
+    void openedSixLayoutStaysOutOfTheRecentList()
+    {
+        TMainFormFixture f;
+        const QString six = f.File("six.kqd");
+        std::ofstream(six.toStdString()) << "Title\r\n";
+        f.form->Start({});
+        f.dialogs.openChoices = {{six, 3}};
+        f.form->Actions().FileOpen->trigger();
+        QVERIFY(f.settings.PrevFile.first().isEmpty());
+        QCOMPARE(f.dialogs.informations.size(), 1);  // the read error
+        QVERIFY(f.dialogs.informations.first().startsWith("Error on Line"));
+        QCOMPARE(f.form->Project().FileName, std::string());
+        f.dialogs.saveChoices = {""};
+        f.form->Actions().FileSave->trigger();  // a project read with an error saves only through Save As
+        QCOMPARE(f.dialogs.saveTitles.size(), 1);
+    }
+
+    void recentFilesOpenAndAMissingOneChangesNothing()
+    {
+        TMainFormFixture f;
+        const QString clay = f.Sample("clay.kq8d");
+        const QString sand = f.Sample("sand.kq8d");
+        f.form->Start({});
+        f.dialogs.openChoices = {{clay, 1}, {sand, 1}};
+        f.form->Actions().FileOpen->trigger();
+        f.form->Actions().FileOpen->trigger();
+        f.form->UpdateActions();
+        TMainActions& a = f.form->Actions();
+        QVERIFY(a.RecentFiles[1]->isVisible() && !a.RecentFiles[2]->isVisible());
+        QVERIFY(a.RecentSeparator->isVisible());
+        a.RecentFiles[1]->trigger();
+        QCOMPARE(f.form->windowTitle(), kCaption + "Clay.kq8d");
+        QCOMPARE(f.settings.PrevFile.mid(0, 2), QStringList({clay, sand}));
+
+        std::filesystem::remove(sand.toStdString());
+        a.RecentFiles[1]->trigger();
+        QCOMPARE(f.form->windowTitle(), kCaption + "Clay.kq8d");
+        QCOMPARE(f.dialogs.informations.size(), 1);
+        QVERIFY(f.dialogs.informations.first().contains("sand.kq8d"));
+        f.settings.Read();
+        QCOMPARE(f.settings.PrevFile.first(), clay);
+    }
+
+    void unitSwitchConvertsAndMarksAChange()
+    {
+        TMainFormFixture f;
+        f.form->Start({});
+        f.form->Project().DSTART = 3.2808398950131233L;
+        f.form->Actions().UnitsSI->trigger();
+        QCOMPARE(f.form->Project().Units(), 2);
+        QVERIFY(std::abs(static_cast<double>(f.form->Project().DSTART) - 1.0) < 1e-9);
+        QVERIFY(f.form->DataChanged());
+        f.form->SetDataChanged(false);
+        f.form->Actions().UnitsSI->trigger();
+        QVERIFY(!f.form->DataChanged());
+        f.form->UpdateActions();
+        QVERIFY(f.form->Actions().UnitsSI->isChecked());
+    }
+
+    void designMethodShowsTheLrfdColumns()
+    {
+        TMainFormFixture f;
+        f.form->Start({});
+        QVERIFY(f.form->Actions().SafetyFactor->isEnabled());
+        f.form->Actions().MethodLrfd->trigger();
+        QCOMPARE(f.form->Project().NLRFD, 1);
+        QVERIFY(f.form->DataChanged());
+        QVERIFY(!f.form->Actions().SafetyFactor->isEnabled());
+    }
+
+    void closingAsksTheSaveQuestion()
+    {
+        TMainFormFixture f;
+        f.form->Start({});
+        f.form->show();
+        f.form->SetDataChanged(true);
+        f.dialogs.answers = {TAnswer::Cancel};
+        QVERIFY(!f.form->close());
+        f.dialogs.answers = {TAnswer::No};
+        QVERIFY(f.form->close());
+    }
+
+    void dropOpensTheFirstProjectFileOnly()
+    {
+        TMainFormFixture f;
+        f.form->Start({});
+        const QString clay = f.Sample("clay.kq8d");
+        const QString sand = f.Sample("sand.kq8d");
+        auto drop = [&](const QList<QUrl>& urls) { f.form->DropFiles(urls); };
+        drop({QUrl::fromLocalFile(f.File("notes.txt")), QUrl::fromLocalFile(clay)});
+        QCOMPARE(f.form->windowTitle(), kCaption + "NewShaft.kq8d");
+        drop({QUrl::fromLocalFile(sand), QUrl::fromLocalFile(clay)});
+        QCOMPARE(f.form->windowTitle(), kCaption + "Sand.kq8d");
+    }
+
+    void controlOptionsStoreOnCloseAndMarkRealChanges()
+    {
+        TMainFormFixture f;
+        f.form->Start({});
+        f.form->show();
+        f.form->Actions().ControlOptions->trigger();
+        auto* options = qobject_cast<TDlgOptions*>(f.form->Child(TChildKind::Options));
+        QVERIFY(options);
+        QCOMPARE(options->DataEdit1->text(), QString("1"));
+        QVERIFY(!options->EditDepths->isEnabled());
+        options->ChkPrint->setChecked(true);
+        QVERIFY(options->EditDepths->isEnabled());
+        options->DataEdit1->setText("2*0.75");
+        options->EdtWord->setText("/usr/bin/true");
+        options->Button1->click();
+        QTRY_VERIFY(!f.form->ChildExists(TChildKind::Options));
+        QCOMPARE(f.form->Project().PINC, 1.5L);
+        QCOMPARE(f.form->Project().PrintTZCurves, 1);
+        QCOMPARE(f.settings.WordProcessor, QString("/usr/bin/true"));
+        QVERIFY(f.form->DataChanged());
+    }
+
+    void windowMenuListsTheChildren()
+    {
+        TMainFormFixture f;
+        f.form->Start({});
+        f.form->Actions().ControlOptions->trigger();
+        f.form->FillWindowMenu();
+        const QList<QAction*> items = f.form->Actions().WindowMenu->actions();
+        QCOMPARE(items.size(), 4);  // Cascade, Arrange Icons, separator, one child
+        QCOMPARE(items.last()->text(), QString("Control Options"));
+    }
+};
+
+QTEST_MAIN(ProjectCommandsTest)
+#include "project_commands_test.moc"

@@ -1,0 +1,119 @@
+#include "engine_run.h"
+#include "main_actions.h"
+#include "main_form_fixture.h"
+#include "result_plots.h"
+
+#include <QAction>
+#include <QtTest>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+// The first header of a plot data file: the number of case blocks.
+int CaseCount(const std::string& plotFile)
+{
+    std::ifstream in(plotFile);
+    int cases = -1;
+    in >> cases;
+    return cases;
+}
+
+} // namespace
+
+class RunCommandTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Every sample runs through the Run command and fills the plots from its plot data file.
+    void everySampleRunsAndFillsThePlots()
+    {
+        int samples = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(BORVIK_EXAMPLES)) {
+            if (entry.path().extension() != ".kq8d")
+                continue;
+            ++samples;
+            const std::string name = entry.path().filename().string();
+            TMainFormFixture f;
+            f.form->Start({});
+            f.dialogs.openChoices = {{f.Sample(name), 1}};
+            f.form->Actions().FileOpen->trigger();
+            f.form->Actions().CompRun->trigger();
+            QVERIFY2(f.dialogs.informations.size() == 1, name.c_str());
+            QCOMPARE(f.dialogs.informations.first(),
+                     QString("Computations are completed.\nPlease, check output file for results or error messages."));
+            QVERIFY2(f.form->ShowOutput(), name.c_str());
+            const std::string project = f.form->Project().FileName;
+            const int cases = CaseCount(ReplaceExtension(project, ".kq8p"));
+            QCOMPARE(f.form->Plots().pltSkin.LineCount(), cases);
+            QCOMPARE(f.form->Plots().pltAxial.LineCount(), cases);
+            QVERIFY(f.form->Actions().ViewOutput->isEnabled());
+            QVERIFY(f.form->Actions().CombinedUltimate->isEnabled());
+            for (const char* gone : {".kq8w", ".kq8t", ".kq8q"})
+                QVERIFY(!QFileInfo::exists(QString::fromStdString(ReplaceExtension(project, gone))));
+            QVERIFY(!QFileInfo::exists(f.File("names.dat")));
+            QVERIFY(!QFileInfo::exists(f.File("TZDIAM.DAT")));
+            QVERIFY(f.dialogs.unexpected.isEmpty());
+        }
+        QVERIFY(samples > 0);
+    }
+
+    // The plots hold the report's numbers: the first case's deepest total capacity.
+    void plotsAgreeWithTheReport()
+    {
+        TMainFormFixture f;
+        f.form->Start({});
+        f.dialogs.openChoices = {{f.Sample("sand.kq8d"), 1}};
+        f.form->Actions().FileOpen->trigger();
+        f.form->Actions().CompRun->trigger();
+        const TGraphPlot& total = f.form->Plots().pltTotal;
+        QVERIFY(total.LineCount() > 0 && total.Count() > 0);
+        const TFloatPoint deepest = total.Data(0, total.Count() - 1);
+        std::ifstream report(ReplaceExtension(f.form->Project().FileName, ".kq8o"));
+        std::string line;
+        bool found = false;
+        while (std::getline(report, line)) {
+            std::istringstream words(line);
+            double depth = 0, volume = 0, side = 0, tip = 0, sum = 0;
+            if (words >> depth >> volume >> side >> tip >> sum && std::abs(depth - static_cast<double>(deepest.y)) < 1e-3 &&
+                std::abs(sum - static_cast<double>(deepest.x)) <= 0.01 * std::abs(sum) + 0.01)
+                found = true;
+        }
+        QVERIFY2(found, "the deepest total capacity of the first case appears in the report");
+    }
+
+    void newProjectRunsOnlyAfterSaveAs()
+    {
+        TMainFormFixture f;
+        f.form->Start({});
+        f.dialogs.saveChoices = {""};
+        f.form->Actions().CompRun->trigger();
+        QVERIFY(f.dialogs.informations.isEmpty());
+        QVERIFY(!QFileInfo::exists(f.File("names.dat")));
+
+        f.form->Tables().D.SetFloatValue(1, 0, 60);
+        f.form->Project().DSTART = 3;
+        f.form->Project().PD = 30;
+        f.form->Project().EPILE = 3600000;
+        f.dialogs.saveChoices = {f.File("first.kq8d")};
+        f.form->Actions().CompRun->trigger();
+        QCOMPARE(f.dialogs.informations.size(), 1);
+        QVERIFY(QFileInfo::exists(f.File("first.kq8o")));
+    }
+
+    void runClosesEveryChildWindow()
+    {
+        TMainFormFixture f;
+        f.form->Start({});
+        f.dialogs.openChoices = {{f.Sample("clay.kq8d"), 1}};
+        f.form->Actions().FileOpen->trigger();
+        f.form->Actions().ControlOptions->trigger();
+        QVERIFY(f.form->ChildExists(TChildKind::Options));
+        f.form->Actions().CompRun->trigger();
+        QVERIFY(!f.form->ChildExists(TChildKind::Options));
+    }
+};
+
+QTEST_MAIN(RunCommandTest)
+#include "run_command_test.moc"
