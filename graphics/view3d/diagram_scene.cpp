@@ -84,10 +84,11 @@ TPrimitives DrawDiagrams(const TSceneSource& source, const TSceneOptions& option
         for (size_t j = 0; j + 1 < points.size(); ++j) {
             const auto [x1, d1] = points[j];
             const auto [x2, d2] = points[j + 1];
-            out.push_back(TLineStripPrimitive{
-                {{d, 0, -d2}, {d, 0, -d1}, {d + k * x1 / largest, 0, -d1}, {d + k * x2 / largest, 0, -d2}},
-                kCurveColours[c],
-                j + 2 == points.size()});
+            TLineStripPrimitive strip;
+            strip.points = {{d, 0, -d2}, {d, 0, -d1}, {d + k * x1 / largest, 0, -d1}, {d + k * x2 / largest, 0, -d2}};
+            strip.colour = kCurveColours[c];
+            strip.closed = j + 2 == points.size();
+            out.push_back(std::move(strip));
         }
     }
     if (options.ShowUltimateEffectsValues) {

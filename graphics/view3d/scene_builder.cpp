@@ -23,7 +23,10 @@ TPrimitives DrawAxes(double pixelsPerUnit)
     TPrimitives out;
     for (const TAxis& axis : {TAxis{{a, 0, 0}, {0, 0, 1, 1}, "X"}, TAxis{{0, a, 0}, {0, 1, 0, 1}, "Y"},
                               TAxis{{0, 0, -a}, {1, 0, 0, 1}, "D"}}) {
-        out.push_back(TLineStripPrimitive{{TPoint3{}, axis.end}, axis.colour, false});
+        TLineStripPrimitive line;
+        line.points = {TPoint3{}, axis.end};
+        line.colour = axis.colour;
+        out.push_back(std::move(line));
         out.push_back(TLabelPrimitive{axis.name, axis.end, axis.colour});
     }
     return out;

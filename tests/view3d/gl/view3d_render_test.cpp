@@ -1,0 +1,302 @@
+#include "sample_run.h"
+#include "view_test_support.h"
+
+#include <QCheckBox>
+#include <QMouseEvent>
+#include <QSurfaceFormat>
+
+#include <GL/gl.h>
+
+#include <cmath>
+
+namespace {
+
+const char* const kSamples[] = {"sand.kq8d",          "clay.kq8d",        "mixed_rock.kq8d",   "si_sand_clay.kq8d",
+                                "design_load.kq8d",   "length_variation.kq8d", "design_chart.kq8d", "strong_rock.kq8d",
+                                "decomposed_rock.kq8d", "weak_rock.kq8d",  "si_weak_rock.kq8d", "weak_rock_range.kq8d"};
+
+constexpr QRgb kShaftGrey = qRgb(64, 64, 64);
+
+// A view of a run sample with only the shaft and its diagrams: no soil, no water, no axes.
+struct TBareView {
+    explicit TBareView(const char* sample) : run(sample), view(run.document->Project(), run.document->Tables(), run.plots, nullptr, &messages)
+    {
+        TSceneOptions options;
+        options.ShowSoilLayers = false;
+        options.ShowWaterLevel = false;
+        options.ShowLocalAxes = false;
+        view.SetOptions(options);
+    }
+    TSampleRun run;
+    TScriptedMessages messages;
+    TDlgBlock view;
+};
+
+// A point of the shaft's axis a little above its middle (off the layer boundaries of the samples).
+QPoint ShaftMiddle(const TDlgBlock& view, const TProgramData& data, const TProjectTables& tables)
+{
+    return PixelOfModelPoint(view, {0, 0, -GetWallLength(data, tables) * 0.46});
+}
+
+void MouseDrag(QWidget* surface, QPoint from, QPoint to, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::mousePress(surface, Qt::LeftButton, modifiers, from);
+    QMouseEvent move(QEvent::MouseMove, to, surface->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, modifiers);
+    QApplication::sendEvent(surface, &move);
+    QTest::mouseRelease(surface, Qt::LeftButton, modifiers, to);
+}
+
+} // namespace
+
+class View3dRenderTest : public QObject {
+    Q_OBJECT
+private slots:
+    // Every sample opens: white background at the corners, the shaft darker than the soil beside it,
+    // the combined diagrams in their colours.
+    void everySampleShowsItsShaftAndDiagrams()
+    {
+        for (const char* sample : kSamples) {
+            TSampleRun run(sample);
+            QVERIFY2(run.ran && run.readOk, sample);
+            const TProgramData& data = run.document->Project();
+            TScriptedMessages messages;
+            TDlgBlock view(data, run.document->Tables(), run.plots, nullptr, &messages);
+            TSceneOptions options = view.Options();
+            options.ShowUltimateEffects = true;
+            options.ShowSoilLayerLabels = true;
+            options.ShowSoilLayerDepthLabels = true;
+            options.ShowUltimateEffectsValues = true;
+            view.SetOptions(options);
+            ShowView(view);
+            const QImage frame = Frame(view, QString(sample).replace(".kq8d", ""));
+            for (const QPoint corner : {QPoint(0, 0), QPoint(frame.width() - 1, 0), QPoint(0, frame.height() - 1),
+                                        QPoint(frame.width() - 1, frame.height() - 1)})
+                QVERIFY2(IsWhite(frame.pixel(corner)), sample);
+            // Half-way between the shaft's axis (where the depth axis runs) and its left edge.
+            const double halfWidth = GetWallWidth(data) * view.Navigator().PixelsPerUnit() / 2;
+            const QPoint shaft = ShaftMiddle(view, data, run.document->Tables()) - QPoint(static_cast<int>(halfWidth / 2), 0);
+            const QPoint beside = shaft - QPoint(static_cast<int>(halfWidth) + 4, 0);
+            QVERIFY2(Brightness(frame.pixel(shaft)) + 60 < Brightness(frame.pixel(beside)),
+                     qPrintable(QString("%1 %2 %3").arg(sample).arg(frame.pixel(shaft), 0, 16).arg(frame.pixel(beside), 0, 16)));
+            QVERIFY2(!IsWhite(frame.pixel(beside)), sample);
+            QVERIFY(messages.errors.isEmpty());
+        }
+    }
+
+    // Without soil and water the shaft has its own colour and everything around it is background.
+    void shaftColourWhereTheShaftStands()
+    {
+        TBareView bare("clay.kq8d");
+        ShowView(bare.view);
+        const QImage frame = Frame(bare.view, "clay_bare");
+        const QPoint shaft = ShaftMiddle(bare.view, bare.run.document->Project(), bare.run.document->Tables());
+        QVERIFY(Near(frame.pixel(shaft), 64, 64, 64));
+        const double halfWidth = GetWallWidth(bare.run.document->Project()) * bare.view.Navigator().PixelsPerUnit() / 2;
+        QVERIFY(IsWhite(frame.pixel(shaft + QPoint(static_cast<int>(halfWidth) + 3, 0))));
+        QVERIFY(IsWhite(frame.pixel(shaft - QPoint(static_cast<int>(halfWidth) + 3, 0))));
+        QVERIFY(IsWhite(frame.pixel(frame.width() / 2, 3)));
+
+        bare.view.ShowShaftOption();
+        QCOMPARE(CountColour(Frame(bare.view), kShaftGrey), 0);
+    }
+
+    // The diagrams of the combined plot are drawn in red, green and blue beside the shaft; "Show Plots"
+    // off draws none.
+    void combinedDiagrams()
+    {
+        TBareView bare("sand.kq8d");
+        ShowView(bare.view);
+        QCOMPARE(CountColour(Frame(bare.view), qRgb(255, 0, 0)), 0);
+        TSceneOptions options = bare.view.Options();
+        options.ShowUltimateEffects = true;
+        bare.view.SetOptions(options);
+        const QImage frame = Frame(bare.view, "sand_diagrams");
+        QVERIFY(CountColour(frame, qRgb(255, 0, 0)) > 20);
+        QVERIFY(CountColour(frame, qRgb(0, 255, 0)) > 20);
+        QVERIFY(CountColour(frame, qRgb(0, 0, 255)) > 20);
+        // Only to the right of the shaft.
+        const QPoint shaft = ShaftMiddle(bare.view, bare.run.document->Project(), bare.run.document->Tables());
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < shaft.x(); ++x)
+                QVERIFY(frame.pixel(x, y) != qRgb(255, 0, 0));
+    }
+
+    // The menu toggles rebuild the scene: the water table's blue goes, the labels' ink comes.
+    void togglesRebuildTheScene()
+    {
+        TSampleRun run("sand.kq8d");
+        TDlgBlock view(run.document->Project(), run.document->Tables(), run.plots);
+        ShowView(view);
+        const TProgramData& data = run.document->Project();
+        const TSceneExtents extents = GetMaxDims(data, run.document->Tables());
+        const QPoint water = PixelOfModelPoint(view, {extents.XMin / 2, 0, -static_cast<double>(data.WTD)});
+        const auto blueAtWater = [water](const QImage& frame) {
+            int blue = 0;
+            for (int dy = -1; dy <= 1; ++dy)
+                blue = std::max(blue, qBlue(frame.pixel(water + QPoint(0, dy))));
+            return blue;
+        };
+        const QImage before = Frame(view);
+        view.ShowWaterLevelOption();
+        const QImage dry = Frame(view);
+        QVERIFY(blueAtWater(dry) + 100 < blueAtWater(before));
+        view.ShowSoilLayersOption();
+        view.ShowLocalAxesOption();
+        const QImage nothing = Frame(view);
+        // Only the shaft is left: every other pixel is background.
+        const int axis = PixelOfModelPoint(view, {0, 0, 0}).x();
+        const int halfWidth = static_cast<int>(GetWallWidth(data) * view.Navigator().PixelsPerUnit() / 2) + 2;
+        for (int y = 0; y < nothing.height(); ++y)
+            for (int x = 0; x < nothing.width(); ++x)
+                QVERIFY(std::abs(x - axis) <= halfWidth || IsWhite(nothing.pixel(x, y)));
+
+        view.ShowSoilLayersOption();
+        const QImage layers = Frame(view);
+        view.ShowSoilLayerLabelsOption();
+        const QImage labelled = Frame(view, "sand_labels");
+        // The names stand at the back right corner of each layer, to the right of the scene's middle.
+        const QPoint name = PixelOfModelPoint(view, {GetMaxDims(data, run.document->Tables()).XMax, 0, 0});
+        int ink = 0;
+        for (int y = 0; y < labelled.height(); ++y)
+            for (int x = name.x(); x < std::min(name.x() + 120, labelled.width()); ++x)
+                ink += labelled.pixel(x, y) != layers.pixel(x, y);
+        QVERIFY(ink > 50);
+    }
+
+    // Pan, zoom and rotate through the mouse as the tool buttons set them, and the zoom buttons.
+    void navigation()
+    {
+        TBareView bare("sand.kq8d");
+        TDlgBlock& view = bare.view;
+        ShowView(view);
+        const TProgramData& data = bare.run.document->Project();
+        const TProjectTables& tables = bare.run.document->Tables();
+        QWidget* surface = view.Surface();
+        const QPoint start = ShaftMiddle(view, data, tables);
+        QVERIFY(Near(Frame(view).pixel(start), 64, 64, 64));
+
+        view.SetMouseOption(kPanning);
+        MouseDrag(surface, {400, 200}, {500, 230});
+        QImage frame = Frame(view);
+        QVERIFY(IsWhite(frame.pixel(start)));
+        QVERIFY(Near(frame.pixel(start + QPoint(100, 30)), 64, 64, 64));
+
+        view.RestartViewButtonClick();
+        const int width = static_cast<int>(GetWallWidth(data) * view.Navigator().PixelsPerUnit());
+        view.Zooming(1.4142);
+        view.Zooming(1.4142);
+        frame = Frame(view);
+        QVERIFY(Near(frame.pixel(start + QPoint(width * 3 / 4, 0)), 64, 64, 64));
+
+        view.RestartViewButtonClick();
+        view.SetMouseOption(kRotating);
+        MouseDrag(surface, {100, 100}, {100, 100 + surface->height()});
+        frame = Frame(view, "sand_rotated");
+        QVERIFY(std::fabs(view.Navigator().ViewRotation().x - 90) < 1e-9);
+        // Seen from below the shaft is its bottom disc: a circle in the window's centre region.
+        QVERIFY(CountColour(frame, kShaftGrey) > 0);
+
+        view.RestartViewButtonClick();
+        view.SetMouseOption(kZoomWindow);
+        view.SetZoomWindowBoxEnabled(true);
+        MouseDrag(surface, start - QPoint(50, 50), start + QPoint(50, 50));
+        QVERIFY(view.Navigator().UserZoom() > 4);
+        QVERIFY(Near(Frame(view).pixel(surface->width() / 2, surface->height() / 2), 64, 64, 64));
+        QVERIFY(view.MouseOption() == kZoomWindow);
+    }
+
+    // Tiny windows and zooms far in and out keep the view finite and drawing.
+    void tinySizesAndRepeatedZooms()
+    {
+        TSampleRun run("clay.kq8d");
+        TDlgBlock view(run.document->Project(), run.document->Tables(), run.plots);
+        ShowView(view);
+        for (const QSize size : {QSize(1, 1), QSize(20, 12), QSize(51, 40), QSize(891, 542)}) {
+            view.resize(size);
+            QCoreApplication::processEvents();
+            const QImage frame = Frame(view);
+            QVERIFY(!frame.isNull());
+            QVERIFY(view.Navigator().FitScale() > 0);
+            for (const double value : view.Navigator().SavedViewMatrix().m)
+                QVERIFY(std::isfinite(value));
+        }
+        for (int i = 0; i < 60; ++i)
+            view.Zooming(1.4142);
+        QVERIFY(!Frame(view).isNull());
+        for (int i = 0; i < 120; ++i)
+            view.Zooming(0.7071135624381276);
+        Frame(view);
+        QCOMPARE(view.Navigator().UserZoom(), TViewNavigator::kMinZoom);
+        for (const double value : view.Navigator().SavedViewMatrix().m)
+            QVERIFY(std::isfinite(value));
+    }
+
+    // The glyph lists and the scene lists are distinct lists of the context; when the context is
+    // replaced they are made again in the new one and the labels still draw.
+    void displayListsAcrossContexts()
+    {
+        TSampleRun run("sand.kq8d");
+        TDlgBlock view(run.document->Project(), run.document->Tables(), run.plots);
+        TSceneOptions options = view.Options();
+        options.ShowSoilLayerLabels = true;
+        view.SetOptions(options);
+        ShowView(view);
+        const QImage first = Frame(view);
+        TglWindow* gl = view.Surface();
+        const auto checkLists = [gl] {
+            gl->makeCurrent();
+            QVERIFY(gl->GlyphBase() != 0);
+            for (unsigned name = gl->GlyphBase(); name < gl->GlyphBase() + 96; ++name)
+                QVERIFY(glIsList(name));
+            for (int i = 0; i < 2; ++i) {
+                QVERIFY(glIsList(gl->SceneList(i)));
+                QVERIFY(gl->SceneList(i) < gl->GlyphBase() || gl->SceneList(i) >= gl->GlyphBase() + 96);
+            }
+            gl->doneCurrent();
+        };
+        checkLists();
+
+        QWidget otherWindow;
+        otherWindow.resize(view.size());
+        view.setParent(&otherWindow);
+        view.show();
+        otherWindow.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&otherWindow));
+        const QImage second = Frame(view);
+        checkLists();
+        QCOMPARE(second, first);
+        view.setParent(nullptr);
+    }
+
+    // "Combined Plots" makes one window over the view; closing the view frees it and says so.
+    void combinedPlotsWindowAndClosing()
+    {
+        TSampleRun run("sand.kq8d");
+        auto* view = new TDlgBlock(run.document->Project(), run.document->Tables(), run.plots);
+        view->setAttribute(Qt::WA_DeleteOnClose);
+        int closed = 0;
+        QObject::connect(view, &TDlgBlock::Closed, [&closed] { ++closed; });
+        ShowView(*view);
+        view->UltimateEffectsWindow();
+        QPointer<TDlgPileDiagrams> window = view->DiagramsWindow();
+        QVERIFY(window && view->UltimateEffectsExists());
+        view->UltimateEffectsWindow();
+        QCOMPARE(view->DiagramsWindow(), window.data());
+        window->findChild<QCheckBox*>()->click();
+        QVERIFY(view->Options().ShowUltimateEffects);
+        window->close();
+        QTRY_VERIFY(window.isNull());
+        QVERIFY(!view->UltimateEffectsExists());
+        view->UltimateEffectsWindow();
+        window = view->DiagramsWindow();
+        QVERIFY(window->findChild<QCheckBox*>()->isChecked());
+        QPointer<TDlgBlock> guard(view);
+        view->close();
+        QCOMPARE(closed, 1);
+        QTRY_VERIFY(guard.isNull());
+        QVERIFY(window.isNull());
+    }
+};
+
+QTEST_MAIN(View3dRenderTest)
+#include "view3d_render_test.moc"
