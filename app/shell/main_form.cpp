@@ -142,6 +142,12 @@ QMdiSubWindow* TMainForm::AddChildWindow(QWidget* widget)
 {
     QMdiSubWindow* sub = fMdiArea->addSubWindow(widget);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    if (qobject_cast<TInputWindow*>(widget)) {
+        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowCloseButtonHint);
+        sub->adjustSize();
+        sub->setFixedSize(sub->sizeHint());
+    }
     sub->setWindowTitle(widget->windowTitle());
     connect(widget, &QWidget::windowTitleChanged, sub, &QWidget::setWindowTitle);
     widget->show();
