@@ -1,6 +1,7 @@
 #include "plot_case_block.h"
 #include "plot_data_reader.h"
 #include "report_tables.h"
+#include "sample_projects.h"
 
 #include <gtest/gtest.h>
 
@@ -21,16 +22,6 @@ std::vector<std::string> Project(const std::string& path)
 std::vector<std::string> Fixture(const std::string& name)
 {
     return Project(std::string(BORVIK_TEST_DATA) + "/" + name);
-}
-
-std::vector<std::string> SampleNames()
-{
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(BORVIK_EXAMPLES))
-        if (entry.path().extension() == ".kq8d")
-            names.push_back(entry.path().stem().string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 // A project run in its own folder, with its report and its plot data file read back.

@@ -1,0 +1,45 @@
+// Times the read of the plot data file of the largest design-chart run the input allows
+// (tests/data/largest_design_chart.kq8d, run first by borvik-run in a temporary folder) into the 26
+// result plots: 20 case blocks, ten design charts of 20 diameters at 100 lengths, the additional
+// t-z, t-z and q-w curves.
+#include "plot_file_reader.h"
+#include "project_document.h"
+#include "test_folder.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <sys/wait.h>
+
+namespace {
+
+void LargestDesignChartPlotFile(benchmark::State& state)
+{
+    TestFolder folder;
+    const std::string project = folder / "Pile.kq8d";
+    std::filesystem::copy_file(std::string(BORVIK_TEST_DATA) + "/largest_design_chart.kq8d", project);
+    const std::string command = std::string("\"") + BORVIK_BIN_DIR + "/borvik-run\" \"" + project + "\" >/dev/null 2>&1";
+    if (WEXITSTATUS(std::system(command.c_str())) != 0) {
+        state.SkipWithError("the run did not end normally");
+        return;
+    }
+    const std::unique_ptr<TProjectDocument> document = TProjectDocument::Open(project, kFilterCurrent);
+    const TPlotReadSettings settings = PlotReadSettingsOf(document->Project(), document->Tables());
+    const std::string plotFile = folder / "Pile.kq8p";
+    TResultPlots plots;
+    for (auto _ : state) {
+        const TPlotReadResult result = ReadPlotData(plotFile, settings, plots);
+        if (!result.Ok)
+            state.SkipWithError(result.Error.c_str());
+    }
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(plotFile));
+}
+
+} // namespace
+
+BENCHMARK(LargestDesignChartPlotFile)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();
