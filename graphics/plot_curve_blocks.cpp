@@ -35,7 +35,7 @@ std::string PlotNameNumber(long double value)
 
 const char* UnitWord(int units)
 {
-    return units == 2 ? " m" : " ft";
+    return units == 1 ? " ft" : " m";
 }
 
 void ReadPltChart(TGraphPlot& chart, int ntop, int ndata, int units, TPlotWords& words)
@@ -49,7 +49,7 @@ void ReadPltChart(TGraphPlot& chart, int ntop, int ndata, int units, TPlotWords&
     for (int q = 0; q < ntop; ++q) {
         TLine& line = chart.Lines(q);
         const long double diameter = words.ReadFloat();
-        line.SetLineName("Dia=" + PlotNameNumber(si ? diameter : diameter / 12) + UnitWord(units));
+        line.SetLineName("Dia=" + PlotNameNumber(si ? diameter : diameter / 12) + (si ? " m" : " ft"));
         ReadPairs(line, ndata, words);
         if (si)
             continue;

@@ -13,7 +13,7 @@ constexpr int kDesignCharts = 10;
 
 // Curve numbers in names: up to 15 significant digits, "." as separator.
 std::string PlotNameNumber(long double value);
-// " m" in SI (units 2), " ft" otherwise.
+// " ft" in English units (1), " m" otherwise.
 const char* UnitWord(int units);
 
 // Design chart n of the file: its settlement, then per diameter ndata pairs of shaft length and

@@ -13,22 +13,21 @@ TPlotWords::TPlotWords(const std::string& fileName) : fReader(fileName)
 
 void TPlotWords::Take()
 {
-    if (fWordsLeft > 0)
-        --fWordsLeft;
+    if (fWordsLeft == 0)
+        Fail("the file ends before its last item");
+    --fWordsLeft;
 }
 
 long double TPlotWords::ReadFloat()
 {
-    const long double value = fReader.ReadFloat();
     Take();
-    return value;
+    return fReader.ReadFloat();
 }
 
 int32_t TPlotWords::ReadInteger()
 {
-    const int32_t value = fReader.ReadInteger();
     Take();
-    return value;
+    return fReader.ReadInteger();
 }
 
 int32_t TPlotWords::ReadCount(const char* what, int32_t minimum, int64_t wordsEach)

@@ -31,6 +31,7 @@ public:
     [[noreturn]] void Fail(const std::string& what) const;
 
 private:
+    // Counts off the word about to be read; the read error when none is left.
     void Take();
 
     TWordReader fReader;

@@ -464,7 +464,7 @@ TEST(PlotFileReader, DesignChartsExpectedButMissingFailAtTheEnd)
     settings.IChart = 1;
     Read read(CaseBlocks(1, 2), settings);
     EXPECT_FALSE(read.result.Ok);
-    EXPECT_EQ(read.result.Error, "This file either invalid or incomplete.");
+    EXPECT_EQ(read.result.Error, "Error on Line 50: the file ends before its last item");
 }
 
 TEST(PlotFileReader, FailedReadLeavesEveryPlotEmptyWithItsUnits)
