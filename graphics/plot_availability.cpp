@@ -71,6 +71,14 @@ const TGraphPlot& MenuPlot(const TResultPlots& plots, int number)
     return plots.*MemberOf(number);
 }
 
+int MenuNumber(const TResultPlots& plots, const TGraphPlot& plot)
+{
+    for (int number = 1; number <= kMenuPlotCount; ++number)
+        if (&MenuPlot(plots, number) == &plot)
+            return number;
+    throw std::out_of_range("not a result plot of the Graphics menu");
+}
+
 bool HasPoints(const TGraphPlot& plot)
 {
     for (int i = 0; i < plot.LineCount(); ++i)

@@ -14,6 +14,8 @@ constexpr int kFirstChartNumber = 16;
 // The plot of number 1 to 25; std::out_of_range for any other number.
 TGraphPlot& MenuPlot(TResultPlots& plots, int number);
 const TGraphPlot& MenuPlot(const TResultPlots& plots, int number);
+// The number of one of the plots; std::out_of_range for a plot that has none.
+int MenuNumber(const TResultPlots& plots, const TGraphPlot& plot);
 
 // The states the rules read: the main window's result flags and the project's run settings.
 struct TResultsState {

@@ -1,5 +1,6 @@
 #include "action_rules.h"
 
+#include "number_text.h"
 #include "program_data.h"
 #include "project_document.h"
 
@@ -23,6 +24,23 @@ TDataMenuRules DataMenuRules(const TProgramData& project)
     rules.designChartsEnabled = project.IPENT == 0;
     rules.designChartsChecked = project.IChart != 0;
     return rules;
+}
+
+QString CombinedDepthCaption(int ipent)
+{
+    return ipent == 0 ? "Combined Plots vs Depth (Initial Diameter)" : "Combined Plots vs Depth (Initial Length)";
+}
+
+QString CombinedSettlementCaption(int ipent)
+{
+    return ipent == 0 ? "Combined Plots of Load vs Settlement (Initial Diameter)"
+                      : "Combined Plots of Load vs Settlement (Initial Length)";
+}
+
+QString DesignChartCaption(long double settlement, int units, char decimalSeparator)
+{
+    return QStringLiteral("Design Chart (%1%2 movement)")
+        .arg(QString::fromStdString(FormatGeneral(settlement, 15, decimalSeparator)), units == 2 ? "-m" : "-in");
 }
 
 QStringList RecentFileCaptions(const QStringList& prevFile, const QString& currentFolder)

@@ -27,6 +27,14 @@ struct TDataMenuRules {
 };
 TDataMenuRules DataMenuRules(const TProgramData& project);
 
+// The Graphics menu's captions that follow the project: the two combined plots against depth and the combined
+// load-settlement plot name the initial diameter, or the initial length when several lengths are evaluated.
+QString CombinedDepthCaption(int ipent);
+QString CombinedSettlementCaption(int ipent);
+// A design chart's item: "Design Chart (" settlement "-in movement)" ("-m" in SI), the settlement with up to
+// 15 significant digits and the given decimal separator.
+QString DesignChartCaption(long double settlement, int units, char decimalSeparator);
+
 // The captions of the recent-file items: "n path", the path relative to the current folder when it lies in it;
 // one caption per non-empty entry, in order.
 QStringList RecentFileCaptions(const QStringList& prevFile, const QString& currentFolder);

@@ -268,6 +268,11 @@ void TMainActions::BuildToolBar(TMainForm& main)
         button(action, action->text());
 }
 
+TGraphPlot& TMainActions::PlotOfItem(TResultPlots& plots, int index)
+{
+    return plots.*kPlotItems[index].plot;
+}
+
 QList<QAction*> TMainActions::View3DButtons() const
 {
     return {MouseMode[0], MouseMode[1], MouseMode[2], MouseMode[3], ZoomIn, ZoomOut, RestartView};

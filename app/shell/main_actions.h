@@ -8,7 +8,9 @@ class QAction;
 class QActionGroup;
 class QMenu;
 class QToolBar;
+class TGraphPlot;
 class TMainForm;
+struct TResultPlots;
 
 inline constexpr int kGraphicsPlotItems = 15;
 inline constexpr int kDesignChartItems = 10;
@@ -90,6 +92,12 @@ public:
     QAction* QwCurves;
 
     QToolBar* ToolBar;
+    // The plot of the Graphics menu's plot item `index` (0 to 14).
+    static TGraphPlot& PlotOfItem(TResultPlots& plots, int index);
+    // Indices of the combined plots' items, whose captions follow the project.
+    static constexpr int kCombinedDepthItems[2] = {3, 7};
+    static constexpr int kCombinedSettlementItem = 11;
+
     // The actions of the 3D group of the tool bar.
     QList<QAction*> View3DButtons() const;
 

@@ -1,6 +1,8 @@
 #include "main_form.h"
 
+#include "app_view_messages.h"
 #include "control_options.h"
+#include "dlg_export.h"
 #include "input_window.h"
 #include "input_windows.h"
 #include "main_actions.h"
@@ -24,7 +26,8 @@ constexpr int kWindowMenuItems = 50;
 
 TMainForm::TMainForm(IAppDialogs& dialogs, TAppSettings& settings, QWidget* parent)
     : QMainWindow(parent), fDialogs(dialogs), fSettings(settings),
-      fDocument(std::make_unique<TProjectDocument>()), fPlots(std::make_unique<TResultPlots>())
+      fDocument(std::make_unique<TProjectDocument>()), fPlots(std::make_unique<TResultPlots>()),
+      fViewMessages(std::make_unique<TAppViewMessages>(dialogs))
 {
     fMdiArea = new QMdiArea(this);
     fMdiArea->setBackground(Qt::white);
@@ -121,7 +124,7 @@ QWidget* TMainForm::CreateChild(TChildKind kind)
 {
     switch (kind) {
     case TChildKind::Options: return new TDlgOptions(*this);
-    case TChildKind::Block: return nullptr;
+    case TChildKind::Block: return Create3DView();
     default: return CreateInputWindow(kind, *this);
     }
 }

@@ -25,11 +25,15 @@ class QMdiArea;
 class QMdiSubWindow;
 class TGraphPlot;
 class TInputWindow;
+class TAppViewMessages;
+class TDlgBlock;
+class TDlgExport;
 class TMainActions;
 class TProgramData;
 class TProjectDocument;
 class TProjectTables;
 struct TResultPlots;
+struct TResultsState;
 
 // The main window: the document area whose children are the input windows, the plot windows and the
 // 3D view; the open project; the result plots; the menus and the tool bar; the project and run commands.
@@ -136,7 +140,12 @@ private:
     void LoadResults(bool reportErrors, std::optional<std::filesystem::file_time_type> since = std::nullopt);
     void ClearResults();
     void SubWindowActivated(QMdiSubWindow* window);
+    // The result flags and run settings the Graphics menu and the export read.
+    TResultsState ResultsState();
     QWidget* CreateChild(TChildKind kind);
+    QWidget* Create3DView();
+    // The 3D view while it exists.
+    TDlgBlock* View3D() const;
 
     IAppDialogs& fDialogs;
     TAppSettings& fSettings;
@@ -144,6 +153,8 @@ private:
     std::unique_ptr<TResultPlots> fPlots;
     QMdiArea* fMdiArea = nullptr;
     std::unique_ptr<TMainActions> fActions;
+    std::unique_ptr<TDlgExport> fExport;
+    std::unique_ptr<TAppViewMessages> fViewMessages;
     std::array<QPointer<QWidget>, kChildKindCount> fChildren;
     QPointer<QMdiSubWindow> fActiveChild;
     QList<QAction*> fWindowItems;

@@ -1,5 +1,6 @@
 #include "main_form.h"
 
+#include "dlg_block.h"
 #include "main_actions.h"
 #include "project_document.h"
 #include "project_paths.h"
@@ -126,8 +127,11 @@ bool TMainForm::FileSaveAs()
 
 void TMainForm::SetUnits(int units)
 {
-    if (fDocument->SetUnits(units))
-        ReloadInputWindows();
+    if (!fDocument->SetUnits(units))
+        return;
+    ReloadInputWindows();
+    if (TDlgBlock* view = View3D())
+        view->UnitsChanged();
 }
 
 void TMainForm::SetDesignMethod(int nlrfd)

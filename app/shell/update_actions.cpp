@@ -1,6 +1,10 @@
 #include "main_form.h"
 
 #include "action_rules.h"
+#include "data_edit.h"
+#include "dlg_block.h"
+#include "plot_availability.h"
+#include "result_plots.h"
 #include "engine_run.h"
 #include "main_actions.h"
 #include "project_document.h"
@@ -26,6 +30,13 @@ void SetCheck(QAction* action, std::optional<bool> checked)
 }
 
 } // namespace
+
+TResultsState TMainForm::ResultsState()
+{
+    const TProgramData& project = Project();
+    return {fShowOutput, ProjectFileExists(project, ".kq8p"), project.ID2, fShowTzCurves, project.PrintTZCurves,
+            project.IChart, project.NPOINTPD};
+}
 
 void TMainForm::UpdateActions()
 {
@@ -64,18 +75,43 @@ void TMainForm::UpdateActions()
     a.CompKernel->setEnabled(ProjectFileExists(project, ".kq8r"));
     a.CompOutput->setEnabled(ProjectFileExists(project, ".kq8o"));
 
-    const bool plotFile = ProjectFileExists(project, ".kq8p");
-    for (QAction* item : a.PlotItems)
-        item->setEnabled(fShowOutput && plotFile);
-    for (QAction* item : a.ChartItems) {
-        item->setEnabled(fShowOutput && plotFile && project.IChart == 1);
-        item->setVisible(project.IChart == 1);
+    const TGraphicsMenuAvailability graphics = PlotAvailability(ResultsState(), *fPlots);
+    for (int i = 0; i < kGraphicsPlotItems; ++i) {
+        const TPlotAvailability& plot = graphics.Plot(MenuNumber(*fPlots, TMainActions::PlotOfItem(*fPlots, i)));
+        a.PlotItems[static_cast<size_t>(i)]->setEnabled(plot.Enabled);
+        a.PlotItems[static_cast<size_t>(i)]->setVisible(plot.Visible);
     }
-    a.ChartSeparator->setVisible(project.IChart == 1);
-    a.ExportExcel->setEnabled(fShowOutput && plotFile);
+    for (int item : TMainActions::kCombinedDepthItems)
+        a.PlotItems[static_cast<size_t>(item)]->setText(CombinedDepthCaption(project.IPENT));
+    a.PlotItems[TMainActions::kCombinedSettlementItem]->setText(CombinedSettlementCaption(project.IPENT));
+    for (int n = 0; n < kDesignChartItems; ++n) {
+        const TPlotAvailability& chart = graphics.Plot(kFirstChartNumber + n);
+        QAction* item = a.ChartItems[static_cast<size_t>(n)];
+        item->setVisible(chart.Visible);
+        item->setEnabled(chart.Enabled);
+        item->setText(DesignChartCaption(project.PDSETT[static_cast<size_t>(n)], project.Units(),
+                                         TDataEdit::UserDecimalSeparator()));
+    }
+    a.ChartSeparator->setVisible(graphics.ChartSeparatorVisible);
+    a.ExportExcel->setEnabled(graphics.ExportEnabled);
 
-    const bool view3D = ChildExists(TChildKind::Block);
-    a.Show3DMenuAction->setVisible(view3D);
+    const TDlgBlock* view = View3D();
+    a.Show3DMenuAction->setVisible(view);
     for (QAction* button : a.View3DButtons())
-        button->setVisible(view3D);
+        button->setVisible(view);
+    if (!view)
+        return;
+    const TSceneOptions& options = view->Options();
+    a.ShowShaft->setChecked(options.ShowShaft);
+    a.ShowSoilLayers->setChecked(options.ShowSoilLayers);
+    a.ShowWaterLevel->setChecked(options.ShowWaterLevel);
+    a.ShowLayerLabels->setChecked(options.ShowSoilLayerLabels);
+    a.ShowLayerDepths->setChecked(options.ShowSoilLayerDepthLabels);
+    a.ShowGlobalAxes->setChecked(options.ShowLocalAxes);
+    a.ShowLayerLabels->setEnabled(options.ShowSoilLayers);
+    a.ShowLayerDepths->setEnabled(options.ShowSoilLayers);
+    const bool diagrams = fShowOutput && options.ShowShaft && ProjectFileExists(project, ".kq8p") &&
+                          fPlots->pltCombine.Units() == project.Units();
+    a.ShowCombinedPlots->setEnabled(diagrams);
+    a.ShowCombinedPlots->setChecked(diagrams && options.ShowUltimateEffects);
 }
