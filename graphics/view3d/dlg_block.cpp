@@ -127,7 +127,7 @@ void TDlgBlock::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     QTimer::singleShot(0, this, [this] {
-        if (isVisible() && !fGL->isValid())
+        if (isVisible() && !fGL->size().isEmpty() && !fGL->isValid())
             ContextFailed(kContextFailedMessage);
     });
 }

@@ -2,6 +2,8 @@
 #include "view_test_support.h"
 
 #include <QCheckBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QSurfaceFormat>
 
@@ -196,10 +198,18 @@ private slots:
         // Seen from below the shaft is its bottom disc: a circle in the window's centre region.
         QVERIFY(CountColour(frame, kShaftGrey) > 0);
 
+        // The zoom-window box is drawn in green while it is dragged.
         view.RestartViewButtonClick();
         view.SetMouseOption(kZoomWindow);
         view.SetZoomWindowBoxEnabled(true);
-        MouseDrag(surface, start - QPoint(50, 50), start + QPoint(50, 50));
+        QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, start - QPoint(50, 50));
+        QMouseEvent move(QEvent::MouseMove, start + QPoint(50, 50), surface->mapToGlobal(start + QPoint(50, 50)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(surface, &move);
+        frame = Frame(view, "sand_zoom_window");
+        QVERIFY(frame.pixel(start + QPoint(0, 50)) == qRgb(0, 255, 0) || frame.pixel(start + QPoint(0, 49)) == qRgb(0, 255, 0));
+        QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, start + QPoint(50, 50));
+        QVERIFY(CountColour(Frame(view), qRgb(0, 255, 0)) == 0);
         QVERIFY(view.Navigator().UserZoom() > 4);
         QVERIFY(Near(Frame(view).pixel(surface->width() / 2, surface->height() / 2), 64, 64, 64));
         QVERIFY(view.MouseOption() == kZoomWindow);
@@ -295,6 +305,29 @@ private slots:
         QCOMPARE(closed, 1);
         QTRY_VERIFY(guard.isNull());
         QVERIFY(window.isNull());
+    }
+
+    // In the main window's MDI area: closing the sub-window closes the view, which says so.
+    void closedFromItsSubWindow()
+    {
+        TSampleRun run("clay.kq8d");
+        QMdiArea area;
+        area.resize(1000, 700);
+        auto* view = new TDlgBlock(run.document->Project(), run.document->Tables(), run.plots);
+        int closed = 0;
+        QObject::connect(view, &TDlgBlock::Closed, [&closed] { ++closed; });
+        QMdiSubWindow* sub = area.addSubWindow(view);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        area.show();
+        sub->show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        QCOMPARE(sub->windowTitle(), QString("3-D View"));
+        QVERIFY(CountColour(Frame(*view), kShaftGrey) == 0);  // the shaft is seen through the soil
+        QVERIFY(!IsWhite(Frame(*view).pixel(ShaftMiddle(*view, run.document->Project(), run.document->Tables()))));
+        QPointer<TDlgBlock> guard(view);
+        sub->close();
+        QCOMPARE(closed, 1);
+        QTRY_VERIFY(guard.isNull());
     }
 };
 
