@@ -101,3 +101,12 @@ TGraphicsMenuAvailability PlotAvailability(const TResultsState& state, const TRe
     menu.ExportEnabled = results;
     return menu;
 }
+
+std::vector<int> ListedPlotNumbers(const TGraphicsMenuAvailability& availability)
+{
+    std::vector<int> numbers;
+    for (int number = 1; number <= kMenuPlotCount; ++number)
+        if (availability.Plot(number).Listed)
+            numbers.push_back(number);
+    return numbers;
+}

@@ -3,6 +3,7 @@
 #include "result_plots.h"
 
 #include <array>
+#include <vector>
 
 // Which result plots the Graphics menu shows and enables, and which of them the spreadsheet export
 // lists. The plots are numbered 1 to 25 in the order of the export list.
@@ -44,6 +45,9 @@ struct TGraphicsMenuAvailability {
 };
 
 TGraphicsMenuAvailability PlotAvailability(const TResultsState& state, const TResultPlots& plots);
+
+// The numbers of the plots the export lists, in order.
+std::vector<int> ListedPlotNumbers(const TGraphicsMenuAvailability& availability);
 
 // At least one curve with at least one point.
 bool HasPoints(const TGraphPlot& plot);

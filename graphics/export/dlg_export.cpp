@@ -107,14 +107,11 @@ void TDlgExport::ListPlots(const TGraphicsMenuAvailability& availability, const 
     fProjectFileName = projectFileName;
     const QSignalBlocker quiet(CheckListBoxPlots);
     CheckListBoxPlots->clear();
-    indices.clear();
-    for (int number = 1; number <= kMenuPlotCount; ++number) {
-        if (!availability.Plot(number).Listed)
-            continue;
+    indices = ListedPlotNumbers(availability);
+    for (int number : indices) {
         auto* item = new QListWidgetItem(QString::fromStdString(MenuPlot(fPlots, number).Caption), CheckListBoxPlots);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Checked);
-        indices.push_back(number);
     }
     CheckGenerateBtn();
 }

@@ -125,11 +125,12 @@ void WriteValues(lxw_worksheet* page, const TGraphPlot& plot)
     Check(worksheet_write_string(page, 1, 1, XTitle(plot).c_str(), nullptr));
     Check(worksheet_write_string(page, 2, 0, "Y", nullptr));
     Check(worksheet_write_string(page, 2, 1, YTitle(plot).c_str(), nullptr));
+    for (int i = 0; i < plot.LineCount(); ++i)
+        Check(worksheet_write_string(page, kCurveNameRow, static_cast<lxw_col_t>(2 * i),
+                                     plot.Lines(i).LineName().c_str(), nullptr));
     for (int i = 0; i < plot.LineCount(); ++i) {
-        const lxw_col_t x = static_cast<lxw_col_t>(2 * i);
-        Check(worksheet_write_string(page, kCurveNameRow, x, plot.Lines(i).LineName().c_str(), nullptr));
-        Check(worksheet_write_string(page, kXYRow, x, "X", nullptr));
-        Check(worksheet_write_string(page, kXYRow, x + 1, "Y", nullptr));
+        Check(worksheet_write_string(page, kXYRow, static_cast<lxw_col_t>(2 * i), "X", nullptr));
+        Check(worksheet_write_string(page, kXYRow, static_cast<lxw_col_t>(2 * i + 1), "Y", nullptr));
     }
     const int rows = LongestCurve(plot);
     for (int point = 0; point < rows; ++point) {
@@ -215,7 +216,9 @@ TWorkbookSummary WritePlotWorkbook(const std::string& fileName, const std::vecto
     TWorkbookSummary summary;
     {
         TCNumericLocale numbers;
-        std::unique_ptr<lxw_workbook, TWorkbookFree> workbook(Made(workbook_new(scratch.Name().c_str())));
+        lxw_workbook_options rowsWrittenOut{.constant_memory = LXW_TRUE, .tmpdir = nullptr, .use_zip64 = LXW_FALSE};
+        std::unique_ptr<lxw_workbook, TWorkbookFree> workbook(
+            Made(workbook_new_opt(scratch.Name().c_str(), &rowsWrittenOut)));
         lxw_worksheet* legend = Made(workbook_add_worksheet(workbook.get(), "Legend"));
         WriteLegendHeadings(workbook.get(), legend);
         for (size_t i = 0; i < plots.size(); ++i) {
