@@ -123,6 +123,26 @@ private slots:
                 QVERIFY(frame.pixel(x, y) != qRgb(255, 0, 0));
     }
 
+    // After a switch to SI units the scene is measured in metres and the diagrams, whose plots still
+    // hold the run's English values, are left out until the project runs again.
+    void unitSwitchRebuildsTheScene()
+    {
+        TBareView bare("sand.kq8d");
+        TSceneOptions options = bare.view.Options();
+        options.ShowUltimateEffects = true;
+        bare.view.SetOptions(options);
+        ShowView(bare.view);
+        const QImage english = Frame(bare.view);
+        QVERIFY(CountColour(english, qRgb(255, 0, 0)) > 0);
+        bare.run.document->SetUnits(2);
+        bare.view.UnitsChanged();
+        const QImage si = Frame(bare.view, "sand_si");
+        QCOMPARE(CountColour(si, qRgb(255, 0, 0)), 0);
+        const QPoint shaft = ShaftMiddle(bare.view, bare.run.document->Project(), bare.run.document->Tables());
+        QVERIFY(Near(si.pixel(shaft), 64, 64, 64));
+        QCOMPARE(CountColour(si, kShaftGrey), CountColour(english, kShaftGrey));
+    }
+
     // The menu toggles rebuild the scene: the water table's blue goes, the labels' ink comes.
     void togglesRebuildTheScene()
     {
@@ -163,6 +183,36 @@ private slots:
             for (int x = name.x(); x < std::min(name.x() + 120, labelled.width()); ++x)
                 ink += labelled.pixel(x, y) != layers.pixel(x, y);
         QVERIFY(ink > 50);
+    }
+
+    // Each menu item inverts exactly its own option; "Restart View" keeps them and the mouse mode.
+    void menuItemsInvertTheirOption()
+    {
+        TSampleRun run("sand.kq8d");
+        TDlgBlock view(run.document->Project(), run.document->Tables(), run.plots);
+        const struct {
+            void (TDlgBlock::*item)();
+            bool TSceneOptions::*option;
+        } items[] = {{&TDlgBlock::ShowShaftOption, &TSceneOptions::ShowShaft},
+                     {&TDlgBlock::ShowWaterLevelOption, &TSceneOptions::ShowWaterLevel},
+                     {&TDlgBlock::ShowSoilLayersOption, &TSceneOptions::ShowSoilLayers},
+                     {&TDlgBlock::ShowSoilLayerLabelsOption, &TSceneOptions::ShowSoilLayerLabels},
+                     {&TDlgBlock::ShowSoilLayerDepthLabelsOption, &TSceneOptions::ShowSoilLayerDepthLabels},
+                     {&TDlgBlock::ShowLocalAxesOption, &TSceneOptions::ShowLocalAxes},
+                     {&TDlgBlock::ShowSkinFrictionOption, &TSceneOptions::ShowSkinFriction},
+                     {&TDlgBlock::ShowTipResistanceOption, &TSceneOptions::ShowTipResistance},
+                     {&TDlgBlock::ShowTotalCapacityOption, &TSceneOptions::ShowTotalCapacity}};
+        for (const auto& entry : items) {
+            TSceneOptions expected = view.Options();
+            expected.*entry.option = !(expected.*entry.option);
+            (view.*entry.item)();
+            QVERIFY(view.Options() == expected);
+        }
+        view.SetMouseOption(kRotating);
+        const TSceneOptions options = view.Options();
+        view.RestartViewButtonClick();
+        QVERIFY(view.Options() == options);
+        QCOMPARE(view.MouseOption(), int(kRotating));
     }
 
     // Pan, zoom and rotate through the mouse as the tool buttons set them, and the zoom buttons.
