@@ -94,12 +94,6 @@ TDlgExport::TDlgExport(TResultPlots& plots, QWidget* parent, std::unique_ptr<IEx
 
 TDlgExport::~TDlgExport() = default;
 
-int TDlgExport::Execute(const TGraphicsMenuAvailability& availability, const QString& projectFileName)
-{
-    ListPlots(availability, projectFileName);
-    return exec();
-}
-
 void TDlgExport::ListPlots(const TGraphicsMenuAvailability& availability, const QString& projectFileName)
 {
     if (projectFileName != fProjectFileName)

@@ -23,11 +23,9 @@ public:
                         std::unique_ptr<IExportPrompts> prompts = nullptr);
     ~TDlgExport() override;
 
-    // Lists the plots marked Listed, all checked, and runs the dialog modally. The first file name
-    // offered is the project's name with ".xlsx"; later ones are the last workbook written.
-    int Execute(const TGraphicsMenuAvailability& availability, const QString& projectFileName);
-
-    // The list without running the dialog (Execute calls it).
+    // Lists the plots marked Listed, all checked; call it each time before the dialog is shown. The
+    // first file name offered is the project's name with ".xlsx"; later ones are the last workbook
+    // written for the same project.
     void ListPlots(const TGraphicsMenuAvailability& availability, const QString& projectFileName);
     // Number of checked plots.
     int GetNPlots() const;

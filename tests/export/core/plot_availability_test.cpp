@@ -69,10 +69,13 @@ TEST_F(PlotAvailabilityTest, PlotNumbersNameTheListsPlots)
         {9, &plots.pltAxial},    {10, &plots.pltUpper},        {11, &plots.pltLower},  {12, &plots.pltCombinedSettle},
         {13, &plots.pltTz},      {14, &plots.pltQw},           {15, &plots.pltTzAdd},  {16, &plots.PltChart1},
         {17, &plots.PltChart2},  {25, &plots.PltChart10}};
-    for (const auto& [n, plot] : numbers)
+    for (const auto& [n, plot] : numbers) {
         EXPECT_EQ(&MenuPlot(plots, n), plot) << n;
+        EXPECT_EQ(MenuNumber(plots, *plot), n);
+    }
     EXPECT_THROW(MenuPlot(plots, 0), std::out_of_range);
     EXPECT_THROW(MenuPlot(plots, 26), std::out_of_range);
+    EXPECT_THROW(MenuNumber(plots, plots.pltLoad), std::out_of_range) << "the load distribution is not on the menu";
 }
 
 TEST_F(PlotAvailabilityTest, MenuRulesOfTheResultsState)

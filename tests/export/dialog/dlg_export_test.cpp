@@ -123,6 +123,9 @@ private slots:
 
         Click("Button3");  // the next export offers the workbook just written
         QCOMPARE(prompts->suggestions.last(), prompts->fileName);
+        dialog->ListPlots(Availability(), QString::fromStdString(*folder / "other.kq8d"));
+        Click("Button3");  // another project's first export offers its own name
+        QCOMPARE(prompts->suggestions.last(), QString::fromStdString(*folder / "other.xlsx"));
     }
 
     void tellsOfChartsCutTo255Curves()
