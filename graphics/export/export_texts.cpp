@@ -13,7 +13,8 @@ QString SuggestedWorkbookName(const QString& projectFileName)
 
 QString ExportCompletedText(const QString& fileName, bool seriesLimited)
 {
-    QString text = "Export to Excel Completed\nThe workbook is saved as \"" + QDir::toNativeSeparators(fileName) + "\"\n";
+    QString text = "Export to Excel Completed\nThe workbook is saved as \"" + QDir::toNativeSeparators(fileName) +
+                   "\"\n";
     if (seriesLimited)
         text += "Some plots show only 255 series because Excel limitation \nPlease check \n";
     return text + "Do you want to open it now?";

@@ -95,7 +95,8 @@ void WriteLegendHeadings(lxw_workbook* workbook, lxw_worksheet* legend)
     for (size_t i = 0; i < kHeadings.size(); ++i) {
         const lxw_col_t column = kFirstHeadingColumn + static_cast<lxw_col_t>(i);
         Check(worksheet_write_string(legend, kHeadingRow, column, kHeadings[i], heading));
-        Check(worksheet_set_column(legend, column, column, static_cast<double>(std::string(kHeadings[i]).size()), nullptr));
+        const double width = static_cast<double>(std::string(kHeadings[i]).size());
+        Check(worksheet_set_column(legend, column, column, width, nullptr));
     }
 }
 
@@ -105,7 +106,8 @@ void WriteLegendRow(lxw_worksheet* legend, int n, const TGraphPlot& plot)
     const std::string page = PageName(n);
     Check(worksheet_write_number(legend, row, 1, n, nullptr));
     Check(worksheet_write_string(legend, row, 2, plot.Caption.c_str(), nullptr));
-    Check(worksheet_write_url_opt(legend, row, 3, ("internal:" + page + "!A1").c_str(), nullptr, page.c_str(), nullptr));
+    const std::string link = "internal:" + page + "!A1";
+    Check(worksheet_write_url_opt(legend, row, 3, link.c_str(), nullptr, page.c_str(), nullptr));
     Check(worksheet_write_string(legend, row, 4, ChartName(n).c_str(), nullptr));
     Check(worksheet_write_string(legend, row, 5, "Complete", nullptr));
 }

@@ -58,7 +58,8 @@ TEST_P(SampleWorkbookTest, EveryListedPlotIsWrittenWithItsValues)
             EXPECT_EQ(Cell(page, Column(2 * i) + "4")["v"].toString().toStdString(), curve.LineName());
             for (int j = 0; j < curve.Count(); ++j) {
                 const QString row = QString::number(6 + j);
-                for (const auto& [column, value] : {std::pair{2 * i, curve.Point(j).x}, {2 * i + 1, curve.Point(j).y}}) {
+                const TFloatPoint& point = curve.Point(j);
+                for (const auto& [column, value] : {std::pair{2 * i, point.x}, {2 * i + 1, point.y}}) {
                     const QJsonObject cell = Cell(page, Column(column) + row);
                     ASSERT_EQ(cell["t"].toString(), "n") << (Column(column) + row).toStdString();
                     ASSERT_EQ(cell["v"].toDouble(), static_cast<double>(value)) << (Column(column) + row).toStdString();

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <sys/stat.h>
 
 namespace {
@@ -95,6 +96,20 @@ TEST_F(WorkbookRefusalTest, PlotsWithoutValuesOrBeyondAWorksheetAreRefusedBefore
                                     plots.pltCombine);
     }
     EXPECT_EQ(FilesInFolder(), 0u);
+}
+
+TEST_F(WorkbookRefusalTest, ValuesBeyondTheWorkbooksNumbersLeaveTheirCellsEmpty)
+{
+    const long double beyondDouble = 1e400L;
+    const long double notANumber = std::numeric_limits<long double>::quiet_NaN();
+    SetCurves(plots.pltAxial, {{{1, 2}, {notANumber, beyondDouble}, {3, -beyondDouble}}});
+    const std::string file = folder / "plots.xlsx";
+    WritePlotWorkbook(file, {&plots.pltAxial}, {});
+    const QJsonObject page = Sheet(DumpWorkbook(file), "Page_1");
+    EXPECT_EQ(page["cells"]["B6"]["v"].toDouble(), 2.0);
+    for (const char* empty : {"A7", "B7", "B8"})
+        EXPECT_FALSE(page["cells"].toObject().contains(empty)) << empty;
+    EXPECT_EQ(page["cells"]["A8"]["v"].toDouble(), 3.0);
 }
 
 TEST_F(WorkbookRefusalTest, ThousandsOfCurvesGiveACompleteWorkbook)
