@@ -1,0 +1,287 @@
+#include "plot_drawing.h"
+
+#include "active_curves.h"
+#include "axis_scale.h"
+#include "data_edit.h"
+#include "graph_plot.h"
+#include "layer_fills.h"
+#include "plot_fonts.h"
+#include "plot_mapping.h"
+#include "plot_style.h"
+#include "plot_texts.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPolygon>
+#include <QPolygonF>
+
+#include <cmath>
+
+namespace {
+
+// What every step of the drawing needs.
+struct TPlotCanvas {
+    QPainter& Painter;
+    const TDrawArea& Area;
+    const TGraphPlot& Plot;
+    TPlotMapping Mapping;
+    int H;
+    int Px;
+    int Py;
+    // The pen width of curves and markers.
+    int CurvePen;
+    char Separator;
+
+    QFont Font(int factor, bool bold = false) const { return PlotFont(Area.FontPixels * factor / 10, bold); }
+};
+
+QString Text(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+// Text with its top-left corner at `topLeft`.
+void DrawTextAt(QPainter& painter, QPoint topLeft, const QString& text)
+{
+    painter.drawText(topLeft + QPoint(0, painter.fontMetrics().ascent()), text);
+}
+
+// Text rotated to read upward, the top of its letters facing left: it starts at `start` and runs up.
+void DrawUpwardText(QPainter& painter, QPoint start, const QString& text)
+{
+    painter.save();
+    painter.translate(start);
+    painter.rotate(-90);
+    DrawTextAt(painter, QPoint(0, 0), text);
+    painter.restore();
+}
+
+void DrawCaptions(const TPlotCanvas& c)
+{
+    QPainter& p = c.Painter;
+    const TGraphPlot& plot = c.Plot;
+    const TPixelRect& b = c.Area.Bounds;
+    p.setFont(c.Font(plot.SizeFont, true));
+    const QFontMetrics metrics = p.fontMetrics();
+    const int centre = b.Left + b.Width() / 2;
+    const bool title = !plot.UserCaption.empty();
+    const int titleRoom = c.H / 8 + c.H;
+
+    const QString x = Text(AxisCaption(plot.XCaption, plot.XUnits, plot.Units()));
+    const int xWidth = metrics.horizontalAdvance(x);
+    int xTop = plot.XOnTop ? b.Top : b.Bottom - metrics.height();
+    if (title && plot.XOnTop == plot.UserCaptionOnTop)
+        xTop += plot.XOnTop ? titleRoom : -titleRoom;
+    DrawTextAt(p, QPoint(centre - xWidth / 2, xTop), x);
+
+    if (title) {
+        const QString t = Text(plot.UserCaption);
+        const int top = plot.UserCaptionOnTop ? b.Top : b.Bottom - metrics.height();
+        DrawTextAt(p, QPoint(centre - metrics.horizontalAdvance(t) / 2, top), t);
+    }
+
+    const QString y = Text(AxisCaption(plot.YCaption, plot.YUnits, plot.Units()));
+    DrawUpwardText(p, QPoint(b.Left, b.Top + b.Height() / 2 + metrics.horizontalAdvance(y) / 2), y);
+}
+
+void DrawTickGrid(const TPlotCanvas& c, const TAxisTicks& xTicks, const TAxisTicks& yTicks)
+{
+    QPainter& p = c.Painter;
+    const TPixelRect& g = c.Area.GraphArea;
+    const QPen solid(Qt::black, 1);
+    const QPen dotted(Qt::black, 1, Qt::DotLine);
+    p.setFont(c.Font(c.Plot.SizeFont));
+    const QFontMetrics metrics = p.fontMetrics();
+    const int labelHeight = metrics.height();
+
+    if (xTicks.Any()) {
+        for (long long k = xTicks.Start; k <= xTicks.Finish; ++k) {
+            const long double value = k * xTicks.Minor;
+            const int col = c.Mapping.DataToPixel(value, c.Mapping.View.Top).x();
+            if (col < g.Left || col > g.Right)
+                continue;
+            if (k % 5 == 0) {
+                p.setPen(dotted);
+                p.drawLine(col, g.Top, col, g.Bottom);
+                const QString label = Text(TickLabel(value, c.Separator));
+                const int top = c.Plot.XOnTop ? g.Top - labelHeight - c.Py / 32 : g.Bottom + c.Py / 16;
+                p.setPen(solid);
+                DrawTextAt(p, QPoint(col - metrics.horizontalAdvance(label) / 2, top), label);
+            }
+            p.setPen(solid);
+            if (c.Plot.XOnTop)
+                p.drawLine(col, g.Top, col, g.Top + c.Py / 16);
+            else
+                p.drawLine(col, g.Bottom, col, g.Bottom - c.Py / 16);
+        }
+    }
+    if (yTicks.Any()) {
+        for (long long k = yTicks.Start; k <= yTicks.Finish; ++k) {
+            const long double value = k * yTicks.Minor;
+            const int row = c.Mapping.DataToPixel(c.Mapping.View.Left, value).y();
+            if (row < g.Top || row > g.Bottom)
+                continue;
+            if (k % 5 == 0) {
+                p.setPen(dotted);
+                p.drawLine(g.Left, row, g.Right, row);
+                const QString label = Text(TickLabel(value, c.Separator));
+                p.setPen(solid);
+                DrawUpwardText(p, QPoint(g.Left - labelHeight - c.Px / 32, row + metrics.horizontalAdvance(label) / 2),
+                               label);
+            }
+            p.setPen(solid);
+            p.drawLine(g.Left, row, g.Left + c.Px / 16, row);
+        }
+    }
+}
+
+void DrawMarker(const TPlotCanvas& c, QPointF at, int curveIndex)
+{
+    const std::vector<QPoint> vertices = MarkerVertices(MarkerShape(curveIndex), c.Area.PixelsPerInch);
+    QPolygonF outline;
+    for (const QPoint& v : vertices)
+        outline << at + QPointF(v);
+    c.Painter.drawPolyline(outline);
+}
+
+QPointF CurvePoint(const TPlotCanvas& c, const TFloatPoint& point)
+{
+    const QPointF p = c.Mapping.DataToPoint(point.x, point.y);
+    return c.Area.SmoothCurves ? p : QPointF(std::round(p.x()), std::round(p.y()));
+}
+
+void DrawLines(const TPlotCanvas& c)
+{
+    const TGraphPlot& plot = c.Plot;
+    if (!plot.HasSomethingToDraw() || plot.Count() <= 1)
+        return;
+    QPainter& p = c.Painter;
+    p.save();
+    p.setClipRect(c.Area.GraphArea.Pixels());
+    p.setRenderHint(QPainter::Antialiasing, c.Area.SmoothCurves);
+    int colour = 0;
+    for (int i = 0; i < plot.LineCount(); ++i) {
+        const TLine& line = plot.Lines(i);
+        if (!line.Active)
+            continue;
+        if (line.Visible) {
+            p.setPen(QPen(PaletteColour(colour), c.CurvePen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            QPolygonF polyline;
+            for (const TFloatPoint& point : line.Points())
+                polyline << CurvePoint(c, point);
+            p.drawPolyline(polyline);
+            if (plot.Markers > 0)
+                for (int j = 0; j < polyline.size(); j += plot.Markers)
+                    DrawMarker(c, polyline[j], i);
+        }
+        ++colour;
+    }
+    p.restore();
+}
+
+void DrawLegendBox(const TPlotCanvas& c, const TLegendPlace& place)
+{
+    QPainter& p = c.Painter;
+    const TGraphPlot& plot = c.Plot;
+    const std::vector<TLegendBoxEntry> entries = LegendBoxEntries(plot);
+    if (entries.empty())
+        return;
+    p.setFont(c.Font(plot.SizeFont));
+    const QFontMetrics metrics = p.fontMetrics();
+    const int th = metrics.height();
+    int widest = 0;
+    for (const TLegendBoxEntry& entry : entries)
+        widest = std::max(widest, metrics.horizontalAdvance(Text(plot.Lines(entry.Curve).LineName())));
+    const int rows = static_cast<int>(entries.size());
+    const QSize box(widest + 3 * c.Px / 16, c.Py / 32 + rows * (c.Py / 32 + th));
+    const QPoint origin = LegendBoxOrigin(c.Area, place, box);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::white);
+    p.drawRect(QRect(origin, box));
+    p.setBrush(Qt::NoBrush);
+    const int x = origin.x() + c.Px / 16;
+    int y = origin.y() + c.Py / 32;
+    for (const TLegendBoxEntry& entry : entries) {
+        p.setPen(QPen(Qt::black, c.CurvePen));
+        DrawMarker(c, QPointF(x, y + th / 2), entry.Curve);
+        p.setPen(PaletteColour(entry.Position));
+        DrawTextAt(p, QPoint(x + c.Px / 16, y), Text(plot.Lines(entry.Curve).LineName()));
+        y += c.Py / 32 + th;
+    }
+}
+
+void DrawLayerColumn(const TPlotCanvas& c)
+{
+    const TGraphPlot& plot = c.Plot;
+    if (plot.LayerLineCount() == 0 || plot.LayerCount() == 0)
+        return;
+    QPainter& p = c.Painter;
+    const TPixelRect& column = c.Area.LayersArea;
+    const bool printerPictures = c.Area.PrintLegend && !c.Area.MessedUp;
+    p.save();
+    p.setClipRect(column.Pixels());
+    p.setFont(c.Font(10));
+    p.setBackground(Qt::white);
+    const QFontMetrics metrics = p.fontMetrics();
+    int top = c.Mapping.DataToPixel(0, plot.LayersTop).y();
+    for (int i = 0; i < plot.LayerLineCount(); ++i) {
+        const TLine& band = plot.LayerLines(i);
+        if (band.Count() == 0)
+            continue;
+        const TFloatPoint& point = band.Point(0);
+        const int bottom = c.Mapping.DataToPixel(0, point.y).y();
+        const bool last = i == plot.LayerLineCount() - 1;
+        const int code = std::isfinite(point.x) ? static_cast<int>(std::lround(point.x)) : 0;
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(LayerFillBrush(code, printerPictures, c.Px));
+        p.setBackgroundMode(Qt::TransparentMode);
+        p.drawRect(column.Left, std::min(top, bottom), column.Width() - 2, std::abs(bottom - top) - (last ? 1 : 0));
+        const QString name = Text(band.LineName());
+        p.setBackgroundMode(Qt::OpaqueMode);
+        const QPoint textAt(column.Left + (column.Width() - metrics.horizontalAdvance(name)) / 2,
+                            (top + bottom) / 2 - metrics.height() / 2);
+        DrawTextAt(p, textAt, name);
+        top = bottom;
+    }
+    p.restore();
+}
+
+void DrawFrame(QPainter& p, const TPixelRect& g)
+{
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(g.Left, g.Top, g.Width(), g.Height());
+}
+
+}  // namespace
+
+void DrawPlot(QPainter& painter, const TDrawArea& area, const TGraphPlot& plot, const TFloatRect& view,
+              const TLegendPlace& legend)
+{
+    const int px = area.PixelsPerInch.x();
+    const int py = area.PixelsPerInch.y();
+    const int curvePen = (static_cast<int>(std::lround(px / 300.0)) + 1) * plot.WidthLine;
+    const TPlotCanvas c{painter, area, plot, TPlotMapping{view, area.GraphArea, plot.XOnTop},
+                        LayoutUnit(area, plot), px, py, curvePen, TDataEdit::UserDecimalSeparator()};
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillRect(area.Bounds.Pixels(), Qt::white);
+    if (area.Bounds.Width() >= px && area.Bounds.Height() >= py) {
+        painter.setPen(Qt::black);
+        DrawCaptions(c);
+        const TPixelRect& g = area.GraphArea;
+        const TAxisTicks xTicks = AxisTicks(std::min(view.Left, view.Right), std::max(view.Left, view.Right),
+                                            g.Width(), c.H);
+        const TAxisTicks yTicks = AxisTicks(std::min(view.Top, view.Bottom), std::max(view.Top, view.Bottom),
+                                            g.Height(), c.H);
+        if (g.Width() >= 6 * c.H && g.Height() >= 6 * c.H)
+            DrawTickGrid(c, xTicks, yTicks);
+        DrawLines(c);
+        if (area.PrintLegend)
+            DrawLegendBox(c, legend);
+        if (ShowsLayerColumn(plot))
+            DrawLayerColumn(c);
+        DrawFrame(painter, g);
+    }
+    painter.restore();
+}

@@ -1,0 +1,116 @@
+#include "graph_plot.h"
+#include "plot_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+TDrawArea Screen(int w, int h)
+{
+    TDrawArea area;
+    area.Bounds = {0, 0, w, h};
+    return area;
+}
+
+void ExpectRect(const TPixelRect& r, int left, int top, int right, int bottom, const char* name)
+{
+    EXPECT_EQ(r.Left, left) << name;
+    EXPECT_EQ(r.Top, top) << name;
+    EXPECT_EQ(r.Right, right) << name;
+    EXPECT_EQ(r.Bottom, bottom) << name;
+}
+
+}  // namespace
+
+TEST(LayoutScreen, LeavesRoomForCaptionsTicksTitleAndLayerColumn)
+{
+    TGraphPlot plot;
+    TDrawArea area = Screen(800, 600);
+    LayoutScreen(area, plot);
+    ExpectRect(area.GraphArea, 41, 41, 769, 569, "x on top");
+
+    plot.SetLayerLineCount(1);
+    plot.ShowLayers = true;
+    LayoutScreen(area, plot);
+    ExpectRect(area.GraphArea, 41, 41, 673, 569, "with layers");
+    ExpectRect(area.LayersArea, 692, 41, 769, 569, "layer column");
+
+    plot.ShowLayers = false;
+    plot.XOnTop = false;
+    LayoutScreen(area, plot);
+    ExpectRect(area.GraphArea, 41, 31, 769, 559, "x at the bottom");
+
+    plot.UserCaption = "title";
+    LayoutScreen(area, plot);
+    EXPECT_EQ(area.GraphArea.Bottom, 545);
+    plot.UserCaptionOnTop = true;
+    LayoutScreen(area, plot);
+    EXPECT_EQ(area.GraphArea.Top, 31 + 1 + 14);
+
+    plot.SizeFont = 20;
+    plot.UserCaption.clear();
+    LayoutScreen(area, plot);
+    EXPECT_EQ(area.GraphArea.Left, 2 * 28 + 12 + 3);
+}
+
+TEST(LayoutScreen, LayersAskedForWithoutBandsKeepTheFrameWide)
+{
+    TGraphPlot plot;
+    plot.ShowLayers = true;
+    TDrawArea area = Screen(800, 600);
+    LayoutScreen(area, plot);
+    EXPECT_EQ(area.GraphArea.Right, 769);
+}
+
+TEST(LayoutPrinted, FrameReachesTheMarginsOnTheFarSides)
+{
+    TGraphPlot plot;
+    TDrawArea area;
+    area.Bounds = {600, 600, 4500, 6000};
+    area.PixelsPerInch = {600, 600};
+    area.FontPixels = 88;
+    LayoutPrinted(area, plot);
+    ExpectRect(area.GraphArea, 600 + 176 + 75 + 11, 600 + 176 + 75 + 11, 4500, 6000, "printed");
+    plot.UserCaption = "t";
+    LayoutPrinted(area, plot);
+    EXPECT_EQ(area.GraphArea.Bottom, 6000 - 300);
+}
+
+TEST(PrintBounds, MarginsCountFromThePaperEdgeButNotInsideTheBorder)
+{
+    struct TCase {
+        TPageMargins margins;
+        QMargins border;
+        TPixelRect expected;
+    };
+    const QSize letter(5100, 6600);
+    const std::vector<TCase> cases{
+        {{1000, 1000, 1000, 1000}, {}, {600, 600, 4500, 6000}},
+        {{100, 100, 100, 100}, {150, 150, 150, 150}, {150, 150, 4950, 6450}},
+        {{500, 250, 0, 2000}, {90, 60, 30, 120}, {300, 60, 4950, 5400}},
+    };
+    for (const TCase& c : cases) {
+        const TPixelRect r = PrintBounds(c.margins, {600, 600}, c.border, letter);
+        ExpectRect(r, c.expected.Left, c.expected.Top, c.expected.Right, c.expected.Bottom, "print bounds");
+    }
+}
+
+TEST(KeepInside, ClampsIntoTheClientAndNeverBelowZero)
+{
+    const QSize client(400, 300);
+    EXPECT_EQ(KeepInside({350, 280}, {100, 50}, client), QPoint(300, 250));
+    EXPECT_EQ(KeepInside({-20, -5}, {100, 50}, client), QPoint(0, 0));
+    EXPECT_EQ(KeepInside({10, 10}, {100, 50}, client), QPoint(10, 10));
+    EXPECT_EQ(KeepInside({30, 40}, {500, 400}, client), QPoint(0, 0));
+}
+
+TEST(LegendBoxOrigin, ScalesTheScreenPlaceIntoTheFrameAndStaysOnThePage)
+{
+    TDrawArea area;
+    area.Bounds = {0, 0, 1000, 800};
+    area.GraphArea = {100, 100, 900, 700};
+    EXPECT_EQ(LegendBoxOrigin(area, {{200, 300}, {400, 600}}, {50, 50}), QPoint(500, 400));
+    EXPECT_EQ(LegendBoxOrigin(area, {{390, 590}, {400, 600}}, {300, 200}), QPoint(700, 600));
+}
