@@ -48,6 +48,7 @@ std::unique_ptr<TProjectDocument> TProjectDocument::Open(const std::string& file
     document->fProject = TProgramData::CreateFromFile(*document->fTables, fileName, filter, document->fReadError);
     document->ApplyDesignMethodToTables();
     document->SetDataChanged(false);
+    document->RememberFileTime();
     return document;
 }
 
@@ -67,6 +68,21 @@ void TProjectDocument::Save()
 {
     fProject->Save();
     SetDataChanged(false);
+    RememberFileTime();
+}
+
+void TProjectDocument::RememberFileTime()
+{
+    std::error_code error;
+    const auto written = std::filesystem::last_write_time(fProject->FileName, error);
+    fFileTime = error ? std::nullopt : std::optional(written);
+}
+
+bool TProjectDocument::ChangedOnDisk() const
+{
+    std::error_code error;
+    const auto written = std::filesystem::last_write_time(fProject->FileName, error);
+    return !error && fFileTime && written != *fFileTime;
 }
 
 bool TProjectDocument::SetUnits(int units)

@@ -3,7 +3,9 @@
 #include "program_data.h"
 #include "project_tables.h"
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 // The one open project: the record and the tables it owns, and the unsaved-changes flag. It knows no
@@ -33,6 +35,8 @@ public:
 
     // Writes the project file in the current layout and clears DataChanged; EInOutError when it cannot.
     void Save();
+    // True when the project file was written by someone else since it was read or saved here.
+    bool ChangedOnDisk() const;
     // Switches the unit system; a real change converts the record and the tables and sets DataChanged.
     // Returns whether the system changed.
     bool SetUnits(int units);
@@ -48,6 +52,9 @@ private:
     std::unique_ptr<TProjectTables> fTables;
     std::unique_ptr<TProgramData> fProject;
     std::string fReadError;
+    // When the project file was last written, as read or saved here.
+    std::optional<std::filesystem::file_time_type> fFileTime;
+    void RememberFileTime();
     bool fChanged = false;
 };
 

@@ -13,6 +13,8 @@ namespace {
 
 const QStringList kOpenFilters{"BORVIK 2017(*.kq8d)", "BORVIK 2012(*.kqd)", "BORVIK 6.0(*.kqd)", "All Files(*.*)"};
 const QStringList kSaveFilters{"BORVIK 2017(*.kq8d)", "All File(*.*)"};
+const QString kOverwriteQuestion = "The file %1 has been changed by another program since it was opened or saved.\n"
+                                   "Do you want to overwrite it?";
 
 QString FileName(const TProgramData& project)
 {
@@ -101,6 +103,10 @@ bool TMainForm::FileSave()
     const QString file = FileName(Project());
     if (file == kNewProjectFileName || file.isEmpty() || !HasCurrentExtension(file))
         return FileSaveAs();
+    if (fDocument->ChangedOnDisk() &&
+        fDialogs.Question(this, kOverwriteQuestion.arg(QDir::toNativeSeparators(file)), false) !=
+            IAppDialogs::TAnswer::Yes)
+        return false;
     fDocument->Save();
     return true;
 }

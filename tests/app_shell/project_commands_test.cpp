@@ -268,6 +268,31 @@ private slots:
         QVERIFY(f.form->DataChanged());
     }
 
+    void saveAsksBeforeOverwritingAFileChangedElsewhere()
+    {
+        TMainFormFixture f;
+        f.form->Start({});
+        const QString sample = f.Sample("sand.kq8d");
+        f.dialogs.openChoices = {{sample, 1}};
+        f.form->Actions().FileOpen->trigger();
+        std::ofstream(sample.toStdString(), std::ios::app) << "edited elsewhere\r\n";
+        std::filesystem::last_write_time(sample.toStdString(), std::filesystem::file_time_type::clock::now() +
+                                                                   std::chrono::seconds(5));
+        f.dialogs.answers = {TAnswer::No};
+        f.form->Actions().FileSave->trigger();
+        QVERIFY(Read(sample).find("edited elsewhere") != std::string::npos);
+        QCOMPARE(f.dialogs.questions.size(), 1);
+        QVERIFY(f.dialogs.questions.first().contains("changed by another program"));
+
+        f.dialogs.answers = {TAnswer::No};
+        f.form->Actions().CompRun->trigger();  // the run needs the save: nothing runs
+        QVERIFY(!QFileInfo::exists(f.File("sand.kq8o")));
+
+        f.dialogs.answers = {TAnswer::Yes};
+        f.form->Actions().FileSave->trigger();
+        QVERIFY(Read(sample).find("edited elsewhere") == std::string::npos);
+    }
+
     void windowMenuListsTheChildren()
     {
         TMainFormFixture f;

@@ -5,6 +5,7 @@
 #include "soil_types.h"
 #include "test_folder.h"
 
+#include <filesystem>
 #include <limits>
 #include <sys/stat.h>
 
@@ -82,4 +83,22 @@ TEST(ProjectDocument, SaveClearsDataChangedAndAFailedSaveKeepsIt)
     document.SetDataChanged(true);
     EXPECT_THROW(document.Save(), EInOutError);
     EXPECT_TRUE(document.DataChanged());
+}
+
+TEST(ProjectDocument, AFileWrittenElsewhereIsNoticed)
+{
+    TestFolder folder;
+    TProjectDocument document;
+    document.Project().FileName = folder / "watched.kq8d";
+    EXPECT_FALSE(document.ChangedOnDisk());
+    document.Save();
+    EXPECT_FALSE(document.ChangedOnDisk());
+    const auto later = std::filesystem::last_write_time(document.Project().FileName) + std::chrono::seconds(5);
+    std::filesystem::last_write_time(document.Project().FileName, later);
+    EXPECT_TRUE(document.ChangedOnDisk());
+    document.Save();
+    EXPECT_FALSE(document.ChangedOnDisk());
+
+    auto reopened = TProjectDocument::Open(document.Project().FileName, kFilterCurrent);
+    EXPECT_FALSE(reopened->ChangedOnDisk());
 }
