@@ -1,10 +1,14 @@
-// Time to draw the busiest result plot of the largest design-chart run: 20 diameter curves of 100
-// lengths with a marker on every point, the legend box and a column of 20 soil layers, into a
-// 1600 x 1000 image.
+// Time to draw the busiest result plot of the largest design-chart run into a 1600 x 1000 image with
+// every curve and marker, the legend box and the soil-layer column: built by hand (20 diameter
+// curves of 100 lengths, a marker on every point, 20 soil layers), and read from the plot data file
+// of tests/data/largest_design_chart.kq8d, run first by borvik-run in a temporary folder.
 #include "graph_plot.h"
 #include "logic_bounds.h"
 #include "plot_drawing.h"
+#include "plot_file_reader.h"
 #include "plot_layout.h"
+#include "project_document.h"
+#include "project_run.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -12,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -42,14 +47,12 @@ void FillBusiestChart(TGraphPlot& plot)
     plot.LimitActive = false;
 }
 
-void BM_DrawBusiestDesignChart(benchmark::State& state)
+void DrawRepeatedly(benchmark::State& state, const TGraphPlot& plot, bool smoothCurves)
 {
-    TGraphPlot plot;
-    FillBusiestChart(plot);
     TDrawArea area;
     area.Bounds = {0, 0, 1600, 1000};
     area.PrintLegend = true;
-    area.SmoothCurves = state.range(0) != 0;
+    area.SmoothCurves = smoothCurves;
     LayoutScreen(area, plot);
     const TFloatRect view = GetLogicBounds(plot);
     const TLegendPlace legend{{1300, 500}, {1600, 1000}};
@@ -61,7 +64,53 @@ void BM_DrawBusiestDesignChart(benchmark::State& state)
         benchmark::DoNotOptimize(image.constBits());
     }
 }
+
+void BM_DrawBusiestDesignChart(benchmark::State& state)
+{
+    TGraphPlot plot;
+    FillBusiestChart(plot);
+    DrawRepeatedly(state, plot, state.range(0) != 0);
+}
 BENCHMARK(BM_DrawBusiestDesignChart)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The plot of the run with the most points, its soil-layer column shown when it has one.
+TGraphPlot* BusiestPlot(TResultPlots& plots)
+{
+    TGraphPlot* busiest = nullptr;
+    long long most = -1;
+    for (TGraphPlot* plot : plots.All()) {
+        long long points = 0;
+        for (int i = 0; i < plot->LineCount(); ++i)
+            points += plot->Lines(i).Count();
+        if (points > most) {
+            most = points;
+            busiest = plot;
+        }
+    }
+    busiest->ShowLayers = busiest->LayerLineCount() > 0;
+    busiest->LimitActive = false;
+    return busiest;
+}
+
+void BM_DrawBusiestPlotOfTheLargestRun(benchmark::State& state)
+{
+    TestFolder folder;
+    if (RunProjectCopy(folder, std::string(BORVIK_TEST_DATA) + "/largest_design_chart.kq8d", "Pile") != 0) {
+        state.SkipWithError("the run did not end normally");
+        return;
+    }
+    const std::unique_ptr<TProjectDocument> document = TProjectDocument::Open(folder / "Pile.kq8d", kFilterCurrent);
+    TResultPlots plots;
+    const TPlotReadResult read = ReadPlotData(folder / "Pile.kq8p", PlotReadSettingsOf(document->Project(), document->Tables()), plots);
+    if (!read.Ok) {
+        state.SkipWithError(read.Error.c_str());
+        return;
+    }
+    const TGraphPlot& plot = *BusiestPlot(plots);
+    state.SetLabel(plot.Caption + ", " + std::to_string(plot.LineCount()) + " curves");
+    DrawRepeatedly(state, plot, state.range(0) != 0);
+}
+BENCHMARK(BM_DrawBusiestPlotOfTheLargestRun)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

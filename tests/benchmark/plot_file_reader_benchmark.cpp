@@ -4,30 +4,24 @@
 // t-z, t-z and q-w curves.
 #include "plot_file_reader.h"
 #include "project_document.h"
-#include "test_folder.h"
+#include "project_run.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
-
-#include <sys/wait.h>
 
 namespace {
 
 void LargestDesignChartPlotFile(benchmark::State& state)
 {
     TestFolder folder;
-    const std::string project = folder / "Pile.kq8d";
-    std::filesystem::copy_file(std::string(BORVIK_TEST_DATA) + "/largest_design_chart.kq8d", project);
-    const std::string command = std::string("\"") + BORVIK_BIN_DIR + "/borvik-run\" \"" + project + "\" >/dev/null 2>&1";
-    if (WEXITSTATUS(std::system(command.c_str())) != 0) {
+    if (RunProjectCopy(folder, std::string(BORVIK_TEST_DATA) + "/largest_design_chart.kq8d", "Pile") != 0) {
         state.SkipWithError("the run did not end normally");
         return;
     }
-    const std::unique_ptr<TProjectDocument> document = TProjectDocument::Open(project, kFilterCurrent);
+    const std::unique_ptr<TProjectDocument> document = TProjectDocument::Open(folder / "Pile.kq8d", kFilterCurrent);
     const TPlotReadSettings settings = PlotReadSettingsOf(document->Project(), document->Tables());
     const std::string plotFile = folder / "Pile.kq8p";
     TResultPlots plots;

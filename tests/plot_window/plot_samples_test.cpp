@@ -4,19 +4,15 @@
 #include "plot_file_reader.h"
 #include "plot_form.h"
 #include "project_document.h"
+#include "project_run.h"
 #include "sample_projects.h"
 #include "scripted_plot_dialogs.h"
-#include "test_folder.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QProcess>
 #include <QtTest>
 
-#include <cstdlib>
-#include <filesystem>
-
-#include <sys/wait.h>
 
 namespace {
 
@@ -52,11 +48,8 @@ private slots:
         QFETCH(QString, sample);
         TestFolder folder;
         const std::string name = sample.toStdString();
-        const std::string project = folder / (name + ".kq8d");
-        std::filesystem::copy_file(std::string(BORVIK_EXAMPLES) + "/" + name + ".kq8d", project);
-        const std::string command = "\"" + std::string(BORVIK_BIN_DIR) + "/borvik-run\" \"" + project + "\" >/dev/null 2>&1";
-        QCOMPARE(WEXITSTATUS(std::system(command.c_str())), 0);
-        const auto document = TProjectDocument::Open(project, kFilterCurrent);
+        QCOMPARE(RunProjectCopy(folder, std::string(BORVIK_EXAMPLES) + "/" + name + ".kq8d", name), 0);
+        const auto document = TProjectDocument::Open(folder / (name + ".kq8d"), kFilterCurrent);
         TResultPlots plots;
         const TPlotReadResult read =
             ReadPlotData(folder / (name + ".kq8p"), PlotReadSettingsOf(document->Project(), document->Tables()), plots);
