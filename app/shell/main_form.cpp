@@ -160,6 +160,7 @@ QMdiSubWindow* TMainForm::AddChildWindow(QWidget* widget)
 
 void TMainForm::SubWindowActivated(QMdiSubWindow* window)
 {
+    UpdatePlotMenu();
     if (!window || window == fActiveChild)
         return;
     if (fActiveChild) {

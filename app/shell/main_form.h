@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <optional>
 #include <functional>
+#include <map>
 #include <memory>
 
 // The 3D view's display options that the "Show 3D View" menu toggles.
@@ -29,6 +30,7 @@ class TAppViewMessages;
 class TDlgBlock;
 class TDlgExport;
 class TMainActions;
+class TPlotForm;
 class TProgramData;
 class TProjectDocument;
 class TProjectTables;
@@ -144,6 +146,8 @@ private:
     TResultsState ResultsState();
     QWidget* CreateChild(TChildKind kind);
     QWidget* Create3DView();
+    // Shows the active plot window's "&Plot" menu in the menu bar, or none.
+    void UpdatePlotMenu();
     // The 3D view while it exists.
     TDlgBlock* View3D() const;
 
@@ -156,6 +160,8 @@ private:
     std::unique_ptr<TDlgExport> fExport;
     std::unique_ptr<TAppViewMessages> fViewMessages;
     std::array<QPointer<QWidget>, kChildKindCount> fChildren;
+    std::map<const TGraphPlot*, QPointer<TPlotForm>> fPlotWindows;
+    QPointer<QAction> fPlotMenuAction;
     QPointer<QMdiSubWindow> fActiveChild;
     QList<QAction*> fWindowItems;
     bool fReportExists = false;

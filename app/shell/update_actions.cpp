@@ -3,6 +3,7 @@
 #include "action_rules.h"
 #include "data_edit.h"
 #include "dlg_block.h"
+#include "scene_builder.h"
 #include "plot_availability.h"
 #include "result_plots.h"
 #include "engine_run.h"
@@ -111,7 +112,7 @@ void TMainForm::UpdateActions()
     a.ShowLayerLabels->setEnabled(options.ShowSoilLayers);
     a.ShowLayerDepths->setEnabled(options.ShowSoilLayers);
     const bool diagrams = fShowOutput && options.ShowShaft && ProjectFileExists(project, ".kq8p") &&
-                          fPlots->pltCombine.Units() == project.Units();
+                          DiagramsMatchProjectUnits(fPlots->pltCombine, project);
     a.ShowCombinedPlots->setEnabled(diagrams);
     a.ShowCombinedPlots->setChecked(diagrams && options.ShowUltimateEffects);
 }

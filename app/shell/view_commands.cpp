@@ -6,6 +6,7 @@
 #include "dlg_block.h"
 #include "dlg_export.h"
 #include "main_actions.h"
+#include "plot_form.h"
 #include "plot_availability.h"
 #include "program_data.h"
 #include "result_plots.h"
@@ -13,8 +14,36 @@
 #include <QActionGroup>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 
-void TMainForm::ShowPlot(TGraphPlot&) {}
+void TMainForm::ShowPlot(TGraphPlot& plot)
+{
+    QPointer<TPlotForm>& form = fPlotWindows[&plot];
+    if (!form) {
+        form = new TPlotForm(plot);
+        QMdiSubWindow* sub = AddChildWindow(form);
+        sub->resize(fMdiArea->width() * 3 / 4, fMdiArea->height() * 9 / 10);
+        connect(sub, &QObject::destroyed, this, &TMainForm::UpdatePlotMenu, Qt::QueuedConnection);
+    }
+    auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+    sub->showNormal();
+    fMdiArea->setActiveSubWindow(sub);
+    UpdatePlotMenu();
+}
+
+void TMainForm::UpdatePlotMenu()
+{
+    QMdiSubWindow* current = fMdiArea->currentSubWindow();
+    auto* form = current ? qobject_cast<TPlotForm*>(current->widget()) : nullptr;
+    QAction* shown = form ? form->PlotMenu()->menuAction() : nullptr;
+    if (shown == fPlotMenuAction)
+        return;
+    if (fPlotMenuAction)
+        menuBar()->removeAction(fPlotMenuAction);
+    fPlotMenuAction = shown;
+    if (shown)
+        menuBar()->insertAction(fActions->WindowMenu->menuAction(), shown);
+}
 
 void TMainForm::ExportPlots()
 {

@@ -4,6 +4,8 @@
 #include "result_plots.h"
 
 #include <QAction>
+#include <QMdiArea>
+#include <QMenuBar>
 #include <QtTest>
 
 #include <fstream>
@@ -100,6 +102,36 @@ private slots:
         f.form->Actions().CompRun->trigger();
         QCOMPARE(f.dialogs.informations.size(), 1);
         QVERIFY(QFileInfo::exists(f.File("first.kq8o")));
+    }
+
+    void plotWindowsOpenFromTheGraphicsMenuWithTheirPlotMenu()
+    {
+        TMainFormFixture f;
+        f.form->Start({});
+        f.dialogs.openChoices = {{f.Sample("design_chart.kq8d"), 1}};
+        f.form->Actions().FileOpen->trigger();
+        f.form->Actions().CompRun->trigger();
+        f.form->UpdateActions();
+        TMainActions& a = f.form->Actions();
+        QVERIFY(a.ChartItems[0]->isVisible() && a.ChartItems[0]->isEnabled());
+        QVERIFY(a.ChartItems[0]->text().startsWith("Design Chart ("));
+        QVERIFY(a.ChartItems[0]->text().endsWith("-in movement)"));
+        QVERIFY(!a.ChartItems[9]->isVisible() || f.form->Project().NPOINTPD == 10);
+        a.PlotItems[0]->trigger();
+        a.PlotItems[0]->trigger();  // brought forward, not made twice
+        QCOMPARE(f.form->MdiArea().subWindowList().size(), 1);
+        auto hasPlotMenu = [&] {
+            for (QAction* menu : f.form->menuBar()->actions())
+                if (menu->text() == "&Plot")
+                    return true;
+            return false;
+        };
+        QVERIFY(hasPlotMenu());
+        a.ChartItems[0]->trigger();
+        QCOMPARE(f.form->MdiArea().subWindowList().size(), 2);
+        QVERIFY(f.form->HideAll());
+        QTRY_VERIFY(!hasPlotMenu());
+        QVERIFY(f.form->MdiArea().subWindowList().isEmpty());
     }
 
     void runClosesEveryChildWindow()
