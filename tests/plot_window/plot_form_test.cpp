@@ -8,6 +8,8 @@
 #include "test_folder.h"
 
 #include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QProcess>
 #include <QtTest>
@@ -272,6 +274,39 @@ private slots:
         const QString info = PdfInfo(w.Dialogs.PrintFile);
         QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(info));
         QVERIFY2(info.contains(QRegularExpression("Title:\\s+Ultimate Total Capacity vs Depth\\n")), qPrintable(info));
+    }
+
+    void SaysWhenThePrinterCannotStart()
+    {
+        TGraphPlot plot;
+        FillDepthPlot(plot, 2, 5);
+        TestFolder folder;
+        TWindow w(plot);
+        w.Dialogs.PrintFile = QString::fromStdString(folder / "missing/plot.pdf");
+        w.Trigger("&Print...");
+        QCOMPARE(w.Dialogs.Messages, QStringList{"The plot could not be printed."});
+    }
+
+    void SubWindowShowsTheTitleAndTheReadOut()
+    {
+        TGraphPlot plot;
+        FillDepthPlot(plot, 3, 20);
+        TScriptedPlotDialogs dialogs;
+        QMdiArea area;
+        area.resize(1000, 800);
+        auto* form = new TPlotForm(plot, &dialogs);
+        QMdiSubWindow* sub = area.addSubWindow(form);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        area.show();
+        sub->showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        QCOMPARE(sub->windowTitle(), QString("Ultimate Total Capacity vs Depth"));
+        const TPixelRect g = form->ScreenArea().GraphArea;
+        QTest::mouseMove(form, {g.Left, g.Top});
+        QCOMPARE(sub->windowTitle(), QString("Ultimate Total Capacity vs Depth X: 0 Y: 0"));
+        QPointer<TPlotForm> alive(form);
+        sub->close();
+        QTRY_VERIFY(alive.isNull());
     }
 
     void SavesABitmapOfTheChosenSize()
