@@ -173,7 +173,7 @@ void TMainActions::BuildWindowMenu(TMainForm& main)
 {
     WindowMenu = main.menuBar()->addMenu("&Window");
     WindowCascade = Item(WindowMenu, "&Cascade", main, [&main] { main.MdiArea().cascadeSubWindows(); });
-    WindowArrange = Item(WindowMenu, "&Arrange Icons", main, [&main] { main.MdiArea().tileSubWindows(); });
+    WindowArrange = Item(WindowMenu, "&Arrange Icons", main, [&main] { main.ArrangeIcons(); });
     QObject::connect(WindowMenu, &QMenu::aboutToShow, &main, [&main] { main.FillWindowMenu(); });
 }
 

@@ -268,6 +268,23 @@ void TMainForm::DropFiles(const QList<QUrl>& urls)
     RunCommand([&] { OpenProject(file, *filter); });
 }
 
+void TMainForm::ArrangeIcons()
+{
+    int x = 0;
+    int y = fMdiArea->viewport()->height();
+    for (QMdiSubWindow* window : fMdiArea->subWindowList(QMdiArea::CreationOrder)) {
+        if (!window->isMinimized())
+            continue;
+        const QSize size = window->size();
+        if (x > 0 && x + size.width() > fMdiArea->viewport()->width()) {
+            x = 0;
+            y -= size.height();
+        }
+        window->move(x, y - size.height());
+        x += size.width();
+    }
+}
+
 void TMainForm::FillWindowMenu()
 {
     QMenu& menu = *fActions->WindowMenu;

@@ -116,6 +116,8 @@ public:
     void OpenManual(const char* fileName);
     void ShowAbout();
     void CheckForUpdates();
+    // Lines the minimized child windows up along the bottom of the document area.
+    void ArrangeIcons();
     // Lists the child windows in the Window menu.
     void FillWindowMenu();
     TMainActions& Actions() { return *fActions; }

@@ -302,6 +302,13 @@ private slots:
         const QList<QAction*> items = f.form->Actions().WindowMenu->actions();
         QCOMPARE(items.size(), 4);  // Cascade, Arrange Icons, separator, one child
         QCOMPARE(items.last()->text(), QString("Control Options"));
+
+        QMdiSubWindow* options = f.form->MdiArea().subWindowList().first();
+        options->showMinimized();
+        options->move(200, 10);
+        f.form->Actions().WindowArrange->trigger();
+        QCOMPARE(options->x(), 0);
+        QCOMPARE(options->y() + options->height(), f.form->MdiArea().viewport()->height());
     }
 };
 
