@@ -1,0 +1,50 @@
+#include "bound_entry.h"
+
+#include "data_edit.h"
+#include "exceptions.h"
+
+#include <algorithm>
+
+TBoundEntry::TBoundEntry(TDataEdit& edit) : QObject(&edit), fEdit(&edit)
+{
+    connect(&edit, &QLineEdit::textEdited, this, [this] { fEditedSinceCheck = true; });
+    connect(&edit, &TDataEdit::exited, this, [this] {
+        fEditedSinceCheck = false;
+        fCheckedSinceRead = true;
+    });
+}
+
+void TBoundEntry::Load(long double value)
+{
+    fEdit->SetNumber(value);
+    fKept = std::clamp(value, fEdit->MinVal(), fEdit->MaxVal());
+    fShownText = fEdit->text();
+    fEditedSinceCheck = false;
+    fCheckedSinceRead = false;
+}
+
+std::optional<long double> TBoundEntry::Read()
+{
+    const bool refusedWhenLeft = fCheckedSinceRead && !fEditedSinceCheck && !fEdit->OK();
+    fCheckedSinceRead = false;
+    if (refusedWhenLeft) {
+        fEdit->setFocus(Qt::OtherFocusReason);
+        return std::nullopt;
+    }
+    if (fEdit->text() == fShownText)
+        return fKept;
+    std::optional<long double> typed;
+    try {
+        typed = fEdit->Number();
+    } catch (const EAssignError&) {
+    }
+    const bool accepted = fEdit->CloseQuery();
+    fCheckedSinceRead = false;
+    if (!accepted || !typed) {
+        fEdit->setFocus(Qt::OtherFocusReason);
+        return std::nullopt;
+    }
+    fKept = *typed;
+    fShownText = fEdit->text();
+    return fKept;
+}

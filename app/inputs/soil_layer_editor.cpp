@@ -1,0 +1,253 @@
+#include "soil_layer_editor.h"
+
+#include "bound_entry.h"
+#include "data_edit.h"
+#include "fields_window.h"
+#include "main_form.h"
+#include "project_document.h"
+#include "soil_parameter_dialog.h"
+#include "soil_type_change.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kRowHeight = 25;
+constexpr int kFirstNumberColumn = 2;
+
+long double TLayerRow::*const kNumberFields[] = {&TLayerRow::bottomDepth, &TLayerRow::maxSideFriction,
+                                                 &TLayerRow::maxEndBearing, &TLayerRow::lrfdSideFactor,
+                                                 &TLayerRow::lrfdEndFactor};
+
+const char* const kNotes[] = {
+    "Notes:",
+    "* Bottom of last layer must be deeper than the shaft bottom plus two pile diameters.",
+    "** If entries are left as zero, the program assumes no limits in side friction and end bearing computed by the "
+    "program",
+    "** Use a very small number (e.g. 0.001) for layers where load transfer should be ignored.",
+};
+
+} // namespace
+
+TDlgSoilLayers::TDlgSoilLayers(TMainForm& main)
+    : TInputWindow(main), LayerGrid(new QTableWidget), ButtonAdd(new QPushButton("Add Layer")),
+      ButtonIns(new QPushButton("Insert Layer")), ButtonDel(new QPushButton("Delete Layer")),
+      ConfirmDeletion(new QCheckBox("Confirm Deletion")), Button1(new QPushButton("Close"))
+{
+    setWindowTitle("Soill Layers");
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    auto* group = new QGroupBox("Layers Definition");
+    auto* groupLayout = new QVBoxLayout(group);
+    LayerGrid->verticalHeader()->hide();
+    LayerGrid->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    LayerGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    LayerGrid->setSelectionMode(QAbstractItemView::NoSelection);
+    LayerGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    LayerGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    LayerGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    groupLayout->addWidget(LayerGrid);
+    layout->addWidget(group);
+
+    auto* buttons = new QHBoxLayout;
+    for (QWidget* widget : {static_cast<QWidget*>(ButtonAdd), static_cast<QWidget*>(ButtonIns),
+                            static_cast<QWidget*>(ButtonDel), static_cast<QWidget*>(ConfirmDeletion)})
+        buttons->addWidget(widget);
+    buttons->addStretch();
+    buttons->addWidget(Button1);
+    layout->addLayout(buttons);
+    for (const char* note : kNotes)
+        layout->addWidget(new QLabel(note));
+    ConfirmDeletion->setChecked(true);
+
+    connect(ButtonAdd, &QPushButton::clicked, this, &TDlgSoilLayers::ButtonAddClick);
+    connect(ButtonIns, &QPushButton::clicked, this, &TDlgSoilLayers::ButtonInsClick);
+    connect(ButtonDel, &QPushButton::clicked, this, &TDlgSoilLayers::ButtonDelClick);
+    connect(Button1, &QPushButton::clicked, this, [this] {
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            frame->close();
+        else
+            close();
+    });
+}
+
+void TDlgSoilLayers::LoadFromProject()
+{
+    fLoadedUnits = Project().Units();
+    fLoadedLrfd = IsLrfd(Project());
+    fRows = ReadLayerRows(Tables().D);
+    fFocusLayer = 0;
+    BuildGrid();
+}
+
+bool TDlgSoilLayers::StoreToProject()
+{
+    if (Project().Units() != fLoadedUnits || IsLrfd(Project()) != fLoadedLrfd) {
+        // The grid shows numbers of another unit system or method: it is refreshed, never stored.
+        LoadFromProject();
+        return true;
+    }
+    if (!ReadEntriesIntoRows())
+        return false;
+    WriteLayerRows(Tables().D, fRows, fLoadedLrfd);
+    fFocusLayer = 0;
+    MarkChanged();
+    return true;
+}
+
+bool TDlgSoilLayers::ReadEntriesIntoRows()
+{
+    for (size_t layer = 0; layer < fEntries.size(); ++layer) {
+        const std::optional<std::vector<long double>> values = ReadEntries(fEntries[layer]);
+        if (!values)
+            return false;
+        for (size_t i = 0; i < values->size(); ++i)
+            fRows[layer].*kNumberFields[i] = (*values)[i];
+    }
+    return true;
+}
+
+void TDlgSoilLayers::BuildGrid()
+{
+    const std::vector<TLayerGridColumn> columns = LayerGridColumns(fLoadedUnits, fLoadedLrfd);
+    LayerGrid->setRowCount(0);
+    LayerGrid->setColumnCount(static_cast<int>(columns.size()));
+    LayerGrid->setRowCount(static_cast<int>(fRows.size()));
+    int width = 0;
+    for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
+        const TLayerGridColumn& column = columns[static_cast<size_t>(c)];
+        LayerGrid->setHorizontalHeaderItem(
+            c, new QTableWidgetItem(QString::fromStdString(column.heading1 + "\n" + column.heading2)));
+        LayerGrid->setColumnWidth(c, column.width);
+        width += column.width;
+    }
+    const QMargins frame = LayerGrid->contentsMargins();
+    LayerGrid->setFixedWidth(width + LayerGrid->verticalScrollBar()->sizeHint().width() + frame.left()
+                             + frame.right() + 2 * LayerGrid->frameWidth());
+    LayerGrid->setFixedHeight(LayerGrid->horizontalHeader()->sizeHint().height() + 6 * kRowHeight
+                              + 2 * LayerGrid->frameWidth());
+
+    fEntries.assign(fRows.size(), {});
+    for (int layer = 0; layer < static_cast<int>(fRows.size()); ++layer) {
+        const TLayerRow& row = fRows[static_cast<size_t>(layer)];
+        auto* button = new QPushButton(QStringLiteral("Edit Layer ") + QString::number(layer + 1));
+        connect(button, &QPushButton::clicked, this, [this, layer] { ButtonClick(layer); });
+        LayerGrid->setCellWidget(layer, 0, button);
+
+        auto* list = new QComboBox;
+        for (const std::string& item : SoilTypeListItems())
+            list->addItem(QString::fromStdString(item));
+        list->setCurrentIndex(row.soilType >= 1 && row.soilType <= list->count() ? row.soilType - 1 : -1);
+        list->installEventFilter(this);
+        connect(list, &QComboBox::activated, this, [this, layer](int index) { ComboChange(layer, index); });
+        LayerGrid->setCellWidget(layer, 1, list);
+
+        for (int c = kFirstNumberColumn; c < LayerGrid->columnCount(); ++c) {
+            auto* edit = new TDataEdit;
+            edit->SetMinVal(-NoLimit());
+            edit->SetMaxVal(NoLimit());
+            edit->installEventFilter(this);
+            auto* entry = new TBoundEntry(*edit);
+            entry->Load(row.*kNumberFields[c - kFirstNumberColumn]);
+            fEntries[static_cast<size_t>(layer)].push_back(entry);
+            LayerGrid->setCellWidget(layer, c, edit);
+        }
+    }
+    ShowButtons();
+}
+
+bool TDlgSoilLayers::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn)
+        for (int layer = 0; layer < LayerGrid->rowCount(); ++layer)
+            for (int c = 1; c < LayerGrid->columnCount(); ++c)
+                if (LayerGrid->cellWidget(layer, c) == watched)
+                    fFocusLayer = layer;
+    return TInputWindow::eventFilter(watched, event);
+}
+
+void TDlgSoilLayers::ShowButtons()
+{
+    const TLayerCommands commands = LayerCommands(static_cast<int>(fRows.size()));
+    ButtonAdd->setEnabled(commands.add);
+    ButtonIns->setEnabled(commands.insert);
+    ButtonDel->setEnabled(commands.remove);
+}
+
+QPushButton* TDlgSoilLayers::LayerButton(int layer) const
+{
+    return qobject_cast<QPushButton*>(LayerGrid->cellWidget(layer, 0));
+}
+
+QComboBox* TDlgSoilLayers::TypeList(int layer) const
+{
+    return qobject_cast<QComboBox*>(LayerGrid->cellWidget(layer, 1));
+}
+
+TDataEdit* TDlgSoilLayers::Entry(int layer, int gridColumn) const
+{
+    return qobject_cast<TDataEdit*>(LayerGrid->cellWidget(layer, gridColumn));
+}
+
+void TDlgSoilLayers::Changed()
+{
+    BuildGrid();
+    MarkChanged();
+}
+
+void TDlgSoilLayers::ButtonAddClick()
+{
+    if (!ReadEntriesIntoRows())
+        return;
+    fFocusLayer = AddLayer(Tables().D, fRows, fLoadedLrfd);
+    Changed();
+    LayerGrid->scrollToBottom();
+}
+
+void TDlgSoilLayers::ButtonInsClick()
+{
+    if (fRows.empty() || !ReadEntriesIntoRows())
+        return;
+    fFocusLayer = InsertLayer(Tables().D, fRows, fFocusLayer, fLoadedLrfd);
+    Changed();
+}
+
+void TDlgSoilLayers::ButtonDelClick()
+{
+    if (fRows.empty() || !ReadEntriesIntoRows())
+        return;
+    if (ConfirmDeletion->isChecked()
+        && Main().Dialogs().Question(this, QString::fromStdString(DeleteLayerQuestion(fFocusLayer + 1)), false)
+               != IAppDialogs::TAnswer::Yes)
+        return;
+    fFocusLayer = DeleteLayer(Tables().D, fRows, fFocusLayer);
+    Changed();
+}
+
+void TDlgSoilLayers::ButtonClick(int layer)
+{
+    fFocusLayer = layer;
+    TDlgSoils dialog(Main(), layer + 1, fRows[static_cast<size_t>(layer)].soilType, this);
+    Main().Dialogs().Exec(dialog);
+}
+
+void TDlgSoilLayers::ComboChange(int layer, int index)
+{
+    fFocusLayer = layer;
+    const int type = index + 1;
+    if (fRows[static_cast<size_t>(layer)].soilType == type)
+        return;
+    fRows[static_cast<size_t>(layer)].soilType = type;
+    ChangeSoilType(Tables().D, layer, type);
+}
