@@ -48,6 +48,7 @@ TFieldsWindow::TFieldsWindow(TMainForm& main, const QString& title, const std::v
     setWindowTitle(title);
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    fGrid->setHorizontalSpacing(12);
     layout->addLayout(fGrid);
     for (size_t i = 0; i < fSpecs.size(); ++i) {
         const TFieldSpec& spec = fSpecs[i];

@@ -1,0 +1,190 @@
+#include "data_edit.h"
+#include "input_test_helpers.h"
+#include "loading_windows.h"
+#include "message_box_closer.h"
+#include "program_data.h"
+#include "property_windows.h"
+#include "title_window.h"
+
+#include <QLabel>
+#include <QRadioButton>
+
+class TestPropertyWindows : public QObject {
+    Q_OBJECT
+
+private slots:
+    void labelsFollowTheUnitSystemWhileOpen();
+    void refusedEntryKeepsTheWindowActiveAndStoresNothing();
+    void maximumDiameterFixedForMultipleLengths();
+    void lengthAndLoadClearEachOther();
+    void compressionStoresReductionOne();
+    void titleMarksChangesOnlyWhenChanged();
+    void keystrokeMarksTheProjectChanged();
+    void editedValuesReachTheReport();
+};
+
+void TestPropertyWindows::labelsFollowTheUnitSystemWhileOpen()
+{
+    TShownMainForm f("sand.kq8d");
+    auto& shaft = f.Open<TfrmShaftpeneta>(TChildKind::ShaftProps);
+    auto& water = f.Open<TfrmWaterDepth>(TChildKind::WaterTable);
+    QCOMPARE(shaft.Entry(0).EditLabel()->text(), QString("Minimum Shaft Diameter, B, to be Considered (ft)"));
+    QCOMPARE(shaft.Entry(6).EditLabel()->text(), QString("&Modulus of Elasticity of Drilled Shaft  (lbs/in\u00B2)"));
+    QCOMPARE(shaft.Entry(3).EditLabel()->text(), QString("&Angle of Bell with Respect to Vertical,  Ang  (deg)"));
+    QCOMPARE(shaft.Entry(0).text(), QString("3"));
+    QCOMPARE(water.Entry(0).text(), QString("10"));
+
+    f.form->SetUnits(2);
+    QCOMPARE(shaft.Entry(0).EditLabel()->text(), QString("Minimum Shaft Diameter, B, to be Considered (m)"));
+    QCOMPARE(shaft.Entry(6).EditLabel()->text(), QString("&Modulus of Elasticity of Drilled Shaft  (kN/m\u00B2)"));
+    QCOMPARE(shaft.Entry(0).text(), QString("0.9144"));
+    QCOMPARE(water.Entry(0).text(), QString("3.048"));
+    SavePicture(*shaft.parentWidget(), "shaft_properties_si");
+
+    f.Activate(TChildKind::WaterTable);
+    f.form->SetUnits(1);
+    QCOMPARE(shaft.Entry(0).text(), QString("3"));
+    f.Activate(TChildKind::ShaftProps);
+    QVERIFY(std::fabs(f.form->Project().DSTART - 3) < 1e-12L);
+    QVERIFY(std::fabs(f.form->Project().WTD - 10) < 1e-12L);
+}
+
+void TestPropertyWindows::refusedEntryKeepsTheWindowActiveAndStoresNothing()
+{
+    TShownMainForm f("sand.kq8d");
+    f.Open<TfrmWaterDepth>(TChildKind::WaterTable);
+    auto& shaft = f.Open<TfrmShaftpeneta>(TChildKind::ShaftProps);
+    TypeInto(shaft.Entry(2), "2");
+    TypeInto(shaft.Entry(0), "31");
+    TMessageBoxCloser closer;
+    f.Activate(TChildKind::WaterTable);
+    QTRY_COMPARE(closer.Texts(), QStringList{"Entry must be less than or equal to 30"});
+    QCOMPARE(f.ActiveChild(), &shaft);
+    QCOMPARE(f.form->Project().DSTART, 3.0L);
+    QCOMPARE(f.form->Project().RATIO, 0.0L);
+
+    TypeInto(shaft.Entry(0), "2.5");
+    f.Activate(TChildKind::WaterTable);
+    QCOMPARE(f.form->Project().DSTART, 2.5L);
+    QCOMPARE(f.form->Project().RATIO, 2.0L);
+}
+
+void TestPropertyWindows::maximumDiameterFixedForMultipleLengths()
+{
+    TShownMainForm f("length_variation.kq8d");
+    auto& shaft = f.Open<TfrmShaftpeneta>(TChildKind::ShaftProps);
+    QVERIFY(!shaft.Entry(1).isEnabled());
+    QVERIFY(shaft.Note(1).isHidden());
+    f.Open<TfrmWaterDepth>(TChildKind::WaterTable);
+    f.form->Project().IPENT = 0;
+    f.Activate(TChildKind::ShaftProps);
+    QVERIFY(shaft.Entry(1).isEnabled());
+    QVERIFY(!shaft.Note(1).isHidden());
+}
+
+void TestPropertyWindows::lengthAndLoadClearEachOther()
+{
+    TShownMainForm f("sand.kq8d");
+    TProgramData& project = f.form->Project();
+    project.LPD = 100;
+    auto& length = f.Open<TfrmPenetration>(TChildKind::ShaftLength);
+    TypeInto(length.MainEntry(), "50");
+    auto& load = f.Open<TfrmDesignLoad>(TChildKind::DesignLoad);
+    QCOMPARE(project.PD, 50.0L);
+    QCOMPARE(project.LPD, 0.0L);
+    TypeInto(load.MainEntry(), "120");
+    f.Activate(TChildKind::ShaftLength);
+    QCOMPARE(project.LPD, 120.0L);
+    QCOMPARE(project.PD, 0.0L);
+    QCOMPARE(length.MainEntry().text(), QString("0"));
+    f.Activate(TChildKind::DesignLoad);
+    project.PD = 40;
+    TypeInto(load.MainEntry(), "0");
+    f.Activate(TChildKind::ShaftLength);
+    QCOMPARE(project.LPD, 0.0L);
+    QCOMPARE(project.PD, 40.0L);
+    QCOMPARE(length.MainEntry().text(), QString("40"));
+}
+
+void TestPropertyWindows::compressionStoresReductionOne()
+{
+    TShownMainForm f("sand.kq8d");
+    TProgramData& project = f.form->Project();
+    auto& length = f.Open<TfrmPenetration>(TChildKind::ShaftLength);
+    auto& load = f.Open<TfrmDesignLoad>(TChildKind::DesignLoad);
+    QVERIFY(load.ReductionEntry().isEnabled());
+    f.Activate(TChildKind::ShaftLength);
+    QVERIFY(!length.ReductionEntry().isEnabled());
+    length.OptCyclic->click();
+    QVERIFY(length.ReductionEntry().isEnabled());
+    TypeInto(length.ReductionEntry(), "0.8");
+    f.Activate(TChildKind::DesignLoad);
+    QCOMPARE(project.KCYCL, 2);
+    QCOMPARE(project.RCYCL, 0.8L);
+    QVERIFY(load.OptCyclic->isChecked());
+    QCOMPARE(load.ReductionEntry().text(), QString("0.8"));
+    TypeInto(load.ReductionEntry(), "0.6");
+    load.OptStatic->click();
+    f.Activate(TChildKind::ShaftLength);
+    QCOMPARE(project.KCYCL, 1);
+    QCOMPARE(project.RCYCL, 1.0L);
+    QVERIFY(!length.ReductionEntry().isEnabled());
+}
+
+void TestPropertyWindows::titleMarksChangesOnlyWhenChanged()
+{
+    TShownMainForm f("sand.kq8d");
+    auto& title = f.Open<TdlgTitle>(TChildKind::Title);
+    f.Activate(TChildKind::WaterTable);
+    QVERIFY(!f.form->DataChanged());
+    f.Activate(TChildKind::Title);
+    TypeInto(*title.TitleMemo, QString(81, 'x'));
+    QCOMPARE(title.TitleMemo->text().size(), 80);
+    f.Activate(TChildKind::WaterTable);
+    QVERIFY(f.form->DataChanged());
+    QCOMPARE(f.form->Project().Title, std::string(80, 'x'));
+}
+
+void TestPropertyWindows::keystrokeMarksTheProjectChanged()
+{
+    TShownMainForm f("sand.kq8d");
+    auto& safety = f.Open<TfrmSafetyFactor>(TChildKind::SafetyFactor);
+    QVERIFY(!f.form->DataChanged());
+    safety.Entry(1).setFocus();
+    QTest::keyClick(&safety.Entry(1), Qt::Key_5);
+    QVERIFY(f.form->DataChanged());
+}
+
+// Every property window edited through its controls, committed by activating another window, saved and
+// run: the report echoes the values.
+void TestPropertyWindows::editedValuesReachTheReport()
+{
+    TShownMainForm f("sand.kq8d");
+    auto& title = f.Open<TdlgTitle>(TChildKind::Title);
+    TypeInto(*title.TitleMemo, "Edited through the windows");
+    auto& shaft = f.Open<TfrmShaftpeneta>(TChildKind::ShaftProps);
+    TypeInto(shaft.Entry(0), "3.5");
+    TypeInto(shaft.Entry(1), "3.5");
+    TypeInto(shaft.Entry(4), "7");
+    TypeInto(shaft.Entry(6), "4000000");
+    auto& water = f.Open<TfrmWaterDepth>(TChildKind::WaterTable);
+    TypeInto(water.Entry(0), "12");
+    auto& length = f.Open<TfrmPenetration>(TChildKind::ShaftLength);
+    TypeInto(length.MainEntry(), "45");
+    auto& safety = f.Open<TfrmSafetyFactor>(TChildKind::SafetyFactor);
+    TypeInto(safety.Entry(0), "2.2");
+    TypeInto(safety.Entry(1), "2.75");
+    f.Activate(TChildKind::Title);
+
+    const std::string report = f.SaveRunAndReadReport();
+    QVERIFY(f.dialogs.unexpected.isEmpty());
+    for (const char* echoed : {"     Edited through the windows", "     PROPOSED DEPTH =      45.0 FT",
+                               "     WATER TABLE DEPTH =      12.0 FT.", "SIDE FRICTION CAPACITY = 2.20",
+                               "BASE CAPACITY = 2.75", "      DIAMETER OF STEM          =    3.500  FT.",
+                               "      IGNORED TOP PORTION       =    7.000  FT.",
+                               "      ELASTIC MODULUS, Ec       = 0.400E+07 LB/SQ IN"})
+        QVERIFY2(report.find(echoed) != std::string::npos, echoed);
+}
+
+QTEST_MAIN(TestPropertyWindows)
+#include "property_windows_test.moc"
