@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -20,6 +21,8 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -129,8 +132,14 @@ void TDlgSoilLayers::BuildGrid()
         const TLayerGridColumn& column = columns[static_cast<size_t>(c)];
         LayerGrid->setHorizontalHeaderItem(
             c, new QTableWidgetItem(QString::fromStdString(column.heading1 + "\n" + column.heading2)));
-        LayerGrid->setColumnWidth(c, column.width);
-        width += column.width;
+        // The widths of the layout, widened where this font needs more room for a heading.
+        const QFontMetrics metrics(LayerGrid->horizontalHeader()->font());
+        const int needed = std::max(metrics.horizontalAdvance(QString::fromStdString(column.heading1)),
+                                    metrics.horizontalAdvance(QString::fromStdString(column.heading2)))
+                           + 2 * metrics.averageCharWidth();
+        const int columnWidth = std::max(column.width, needed);
+        LayerGrid->setColumnWidth(c, columnWidth);
+        width += columnWidth;
     }
     const QMargins frame = LayerGrid->contentsMargins();
     LayerGrid->setFixedWidth(width + LayerGrid->verticalScrollBar()->sizeHint().width() + frame.left()
@@ -165,6 +174,12 @@ void TDlgSoilLayers::BuildGrid()
         }
     }
     ShowButtons();
+    for (QWidget* widget : {LayerGrid->parentWidget(), static_cast<QWidget*>(this)}) {
+        widget->layout()->invalidate();
+        widget->layout()->activate();
+    }
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        frame->adjustSize();
 }
 
 bool TDlgSoilLayers::eventFilter(QObject* watched, QEvent* event)

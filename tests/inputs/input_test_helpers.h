@@ -64,6 +64,7 @@ inline void TypeInto(QLineEdit& edit, const QString& text)
 inline void SavePicture(QWidget& window, const QString& name)
 {
     const QString folder = qEnvironmentVariable("BORVIK_SHOTS");
+    QCoreApplication::processEvents();
     if (!folder.isEmpty())
         window.grab().save(folder + "/" + name + ".png");
 }
