@@ -17,7 +17,6 @@ TDlgSideView::TDlgSideView(TMainForm& main)
     setWindowTitle("Elevation View");
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    resize(632, 422);
     connect(Button1, &QPushButton::clicked, this, &TDlgSideView::Print);
 }
 

@@ -27,6 +27,9 @@ public:
 
     QPushButton* Button1;  // "Print"
 
+    // The client area at creation.
+    QSize sizeHint() const override { return {632, 422}; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
