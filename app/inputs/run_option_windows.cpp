@@ -8,7 +8,8 @@
 #include "program_data.h"
 
 #include <QCheckBox>
-#include <QEvent>
+#include <QApplication>
+#include <QWindow>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -54,6 +55,10 @@ TRunOptionWindow::TRunOptionWindow(TMainForm& main, TRunOption option, const QSt
 {
     setWindowTitle(title);
     connect(CheckBox1, &QCheckBox::clicked, this, &TRunOptionWindow::CheckBox1Click);
+    // A window of its own counts as active while the main window is (a tool window), so it follows the
+    // window that has the focus instead.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this,
+            [this](QWindow* window) { FocusWindowChanged(window && window == windowHandle()); });
 }
 
 void TRunOptionWindow::AddLengthEntry(QGridLayout& grid, const char* caption, std::vector<const char*> notes)
@@ -106,12 +111,12 @@ void TRunOptionWindow::CheckBox1Click()
     ShowWindows();
 }
 
-void TRunOptionWindow::changeEvent(QEvent* event)
+void TRunOptionWindow::FocusWindowChanged(bool focused)
 {
-    TInputWindow::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange)
+    if (focused == fFocused)
         return;
-    if (isActiveWindow()) {
+    fFocused = focused;
+    if (focused) {
         if (fLoadOnActivation)
             Load();
         fLoadOnActivation = true;
@@ -222,8 +227,9 @@ void TfrmDesignCharts::LoadFromProject()
     for (int row = 0; row < kSettlementCount; ++row) {
         const long double value = row < count ? project.PDSETT[static_cast<size_t>(row)] : 1;
         QTableWidgetItem* cell = StringGrid1->item(row, 1);
-        cell->setText(SettlementText(value));
         fShownSettlements[static_cast<size_t>(row)] = value;
+        fShownTexts[static_cast<size_t>(row)] = SettlementText(value);
+        cell->setText(fShownTexts[static_cast<size_t>(row)]);
     }
     EditNumber->setValue(count);
     ShowRows();
@@ -240,9 +246,9 @@ bool TfrmDesignCharts::StoreToProject()
     std::vector<long double> settlements;
     for (int row = 0; row < count; ++row) {
         QTableWidgetItem* cell = StringGrid1->item(row, 1);
-        const long double shown = fShownSettlements[static_cast<size_t>(row)];
-        std::optional<long double> value = cell->text() == SettlementText(shown)
-                                               ? std::optional<long double>(shown)
+        const size_t index = static_cast<size_t>(row);
+        std::optional<long double> value = cell->text() == fShownTexts[index]
+                                               ? std::optional<long double>(fShownSettlements[index])
                                                : ParseSettlement(cell->text(), TDataEdit::UserDecimalSeparator());
         if (!value) {
             Main().Dialogs().Information(this, QStringLiteral("'%1' is not a valid floating point value").arg(cell->text()));

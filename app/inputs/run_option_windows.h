@@ -35,15 +35,17 @@ protected:
     virtual void ShowWindows();
     void LoadEntries(const std::vector<long double>& values);
     std::optional<std::vector<long double>> ReadEntries() const;
-    void changeEvent(QEvent* event) override;
 
     std::vector<QWidget*> fGoverned;  // enabled while the check box is ticked
 
 private:
     void CheckBox1Click();
+    // Loads when the window gains the focus and stores when it loses it to another window.
+    void FocusWindowChanged(bool focused);
 
     TRunOption fOption;
     std::vector<TBoundEntry*> fEntries;
+    bool fFocused = false;
     bool fLoadOnActivation = true;
 };
 
@@ -74,6 +76,8 @@ public:
 private:
     void ShowRows();
 
-    // The numbers the settlement cells were loaded with, kept while their text is unchanged.
+    // The numbers the settlement cells were loaded with and their texts: a cell whose text is unchanged
+    // keeps its number.
     std::array<long double, 10> fShownSettlements{};
+    std::array<QString, 10> fShownTexts;
 };

@@ -42,11 +42,11 @@ struct TShownMainForm : TMainFormFixture {
         return sub ? sub->widget() : nullptr;
     }
 
-    // Saves the project, runs the engine through the run command and returns the report.
+    // Saves the project and runs the engine as the Run command does (the windows commit first); the report.
     std::string SaveRunAndReadReport()
     {
         dialogs.informations.clear();
-        form->CompRun();
+        form->RunCommand([this] { form->CompRun(); });
         std::ifstream in(ReplaceExtension(form->Project().FileName, ".kq8o"), std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
