@@ -49,9 +49,9 @@ QString SettlementText(long double value)
 
 } // namespace
 
-TRunOptionWindow::TRunOptionWindow(TMainForm& main, TRunOption option, const QString& title,
-                                   const QString& checkCaption)
-    : TInputWindow(main), CheckBox1(new QCheckBox(checkCaption)), fOption(option)
+TRunOptionWindow::TRunOptionWindow(TMainForm& main, TRunOption option, int32_t TProgramData::*flag,
+                                   const QString& title, const QString& checkCaption)
+    : TInputWindow(main), CheckBox1(new QCheckBox(checkCaption)), fOption(option), fFlag(flag)
 {
     setWindowTitle(title);
     connect(CheckBox1, &QCheckBox::clicked, this, &TRunOptionWindow::CheckBox1Click);
@@ -61,8 +61,10 @@ TRunOptionWindow::TRunOptionWindow(TMainForm& main, TRunOption option, const QSt
             [this](QWindow* window) { FocusWindowChanged(window && window == windowHandle()); });
 }
 
-void TRunOptionWindow::AddLengthEntry(QGridLayout& grid, const char* caption, std::vector<const char*> notes)
+void TRunOptionWindow::AddLengthEntry(QGridLayout& grid, const char* caption, std::vector<const char*> notes,
+                                      long double TProgramData::*field)
 {
+    fFields.push_back(field);
     const int row = grid.rowCount();
     TBoundEntry& entry = AddEntry(grid, row, 0, caption, "L2", NoLimit());
     fEntries.push_back(&entry);
@@ -80,17 +82,31 @@ TDataEdit& TRunOptionWindow::Entry(size_t index) const
     return fEntries.at(index)->Edit();
 }
 
-void TRunOptionWindow::LoadEntries(const std::vector<long double>& values)
+void TRunOptionWindow::LoadFromProject()
 {
+    const TProgramData& project = Project();
+    CheckBox1->setChecked(project.*fFlag == 1);
     for (size_t i = 0; i < fEntries.size(); ++i) {
-        fEntries[i]->Edit().SetUnits(Project().Units());
-        fEntries[i]->Load(values.at(i));
+        fEntries[i]->Edit().SetUnits(project.Units());
+        fEntries[i]->Load(project.*fFields[i]);
     }
+    LoadMore();
+    ShowWindows();
 }
 
-std::optional<std::vector<long double>> TRunOptionWindow::ReadEntries() const
+bool TRunOptionWindow::StoreToProject()
 {
-    return ::ReadEntries(fEntries);
+    const std::optional<std::vector<long double>> values = ::ReadEntries(fEntries);
+    if (!values || !ReadMore())
+        return false;
+    TProgramData& project = Project();
+    bool changed = Assign<int32_t>(project.*fFlag, CheckBox1->isChecked() ? 1 : 0);
+    for (size_t i = 0; i < fFields.size(); ++i)
+        changed |= Assign(project.*fFields[i], (*values)[i]);
+    changed |= StoreMore();
+    if (changed)
+        MarkChanged();
+    return true;
 }
 
 void TRunOptionWindow::ShowWindows()
@@ -128,45 +144,23 @@ void TRunOptionWindow::FocusWindowChanged(bool focused)
 }
 
 TfrmVaryLength::TfrmVaryLength(TMainForm& main)
-    : TRunOptionWindow(main, TRunOption::MultipleLengths, "Multiple Shaft Lengths",
+    : TRunOptionWindow(main, TRunOption::MultipleLengths, &TProgramData::IPENT, "Multiple Shaft Lengths",
                        "Evaluate Shaft Lengths (for Specified Diameter)")
 {
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(CheckBox1);
     auto* grid = new QGridLayout;
-    AddLengthEntry(*grid, "Maximum shaft &length ", {});
+    AddLengthEntry(*grid, "Maximum shaft &length ", {}, &TProgramData::PD);
     AddLengthEntry(*grid, "Minimum &shaft length ",
-                   WithDefault(kMinimumLengthNotes, "- default: 70% maximum shaft length"));
-    AddLengthEntry(*grid, "Shaft length increment", kLengthIncrementNotes);
+                   WithDefault(kMinimumLengthNotes, "- default: 70% maximum shaft length"), &TProgramData::PDMIN);
+    AddLengthEntry(*grid, "Shaft length increment", kLengthIncrementNotes, &TProgramData::PDINCR);
     layout->addLayout(grid);
 }
 
-void TfrmVaryLength::LoadFromProject()
-{
-    const TProgramData& project = Project();
-    CheckBox1->setChecked(project.IPENT == 1);
-    LoadEntries({project.PD, project.PDMIN, project.PDINCR});
-    ShowWindows();
-}
-
-bool TfrmVaryLength::StoreToProject()
-{
-    const std::optional<std::vector<long double>> values = ReadEntries();
-    if (!values)
-        return false;
-    TProgramData& project = Project();
-    bool changed = Assign<int32_t>(project.IPENT, CheckBox1->isChecked() ? 1 : 0);
-    changed |= Assign(project.PD, (*values)[0]);
-    changed |= Assign(project.PDMIN, (*values)[1]);
-    changed |= Assign(project.PDINCR, (*values)[2]);
-    if (changed)
-        MarkChanged();
-    return true;
-}
-
 TfrmDesignCharts::TfrmDesignCharts(TMainForm& main)
-    : TRunOptionWindow(main, TRunOption::DesignCharts, "ASD/LRFD Design Charts", "Compute ASD/LRFD Design Charts"),
+    : TRunOptionWindow(main, TRunOption::DesignCharts, &TProgramData::IChart, "ASD/LRFD Design Charts",
+                       "Compute ASD/LRFD Design Charts"),
       EditNumber(new QSpinBox), StringGrid1(new QTableWidget(kSettlementCount, 2))
 {
     auto* layout = new QVBoxLayout(this);
@@ -174,12 +168,13 @@ TfrmDesignCharts::TfrmDesignCharts(TMainForm& main)
     layout->addWidget(CheckBox1);
     auto* variation = new QGroupBox("Shaft Length/Diameter Variation");
     auto* grid = new QGridLayout(variation);
-    AddLengthEntry(*grid, "Maximum shaft &length ", {});
+    AddLengthEntry(*grid, "Maximum shaft &length ", {}, &TProgramData::PD);
     AddLengthEntry(*grid, "Minimum &shaft length ",
-                   WithDefault(kMinimumLengthNotes, "- default: 30% maximum shaft length"));
-    AddLengthEntry(*grid, "Shaft length increment", kLengthIncrementNotes);
+                   WithDefault(kMinimumLengthNotes, "- default: 30% maximum shaft length"), &TProgramData::PDMIN);
+    AddLengthEntry(*grid, "Shaft length increment", kLengthIncrementNotes, &TProgramData::PDINCR);
     AddLengthEntry(*grid, "Shaft diameter increment",
-                   {"* A maximum of 20 increments", "  will be considered.", "- default: 0.5 ft or .15 m"});
+                   {"* A maximum of 20 increments", "  will be considered.", "- default: 0.5 ft or .15 m"},
+                   &TProgramData::DIAMINCR);
     layout->addWidget(variation);
 
     auto* settlements = new QGroupBox("Defined Settlements");
@@ -217,56 +212,46 @@ void TfrmDesignCharts::ShowRows()
         StringGrid1->setRowHidden(row, row >= EditNumber->value());
 }
 
-void TfrmDesignCharts::LoadFromProject()
+void TfrmDesignCharts::LoadMore()
 {
     const TProgramData& project = Project();
-    CheckBox1->setChecked(project.IChart == 1);
-    LoadEntries({project.PD, project.PDMIN, project.PDINCR, project.DIAMINCR});
     StringGrid1->setHorizontalHeaderLabels({"N", SettlementHeading(project.Units())});
     const int count = ShownSettlementCount(project.NPOINTPD);
     for (int row = 0; row < kSettlementCount; ++row) {
-        const long double value = row < count ? project.PDSETT[static_cast<size_t>(row)] : 1;
-        QTableWidgetItem* cell = StringGrid1->item(row, 1);
-        fShownSettlements[static_cast<size_t>(row)] = value;
-        fShownTexts[static_cast<size_t>(row)] = SettlementText(value);
-        cell->setText(fShownTexts[static_cast<size_t>(row)]);
+        const size_t index = static_cast<size_t>(row);
+        fShownSettlements[index] = row < count ? project.PDSETT[index] : 1;
+        fShownTexts[index] = SettlementText(fShownSettlements[index]);
+        StringGrid1->item(row, 1)->setText(fShownTexts[index]);
     }
     EditNumber->setValue(count);
     ShowRows();
-    ShowWindows();
 }
 
-bool TfrmDesignCharts::StoreToProject()
+bool TfrmDesignCharts::ReadMore()
 {
-    const std::optional<std::vector<long double>> values = ReadEntries();
-    if (!values)
-        return false;
-    TProgramData& project = Project();
-    const int count = std::clamp(EditNumber->value(), 1, kSettlementCount);
-    std::vector<long double> settlements;
-    for (int row = 0; row < count; ++row) {
-        QTableWidgetItem* cell = StringGrid1->item(row, 1);
+    fSettlements.clear();
+    for (int row = 0; row < std::clamp(EditNumber->value(), 1, kSettlementCount); ++row) {
         const size_t index = static_cast<size_t>(row);
-        std::optional<long double> value = cell->text() == fShownTexts[index]
-                                               ? std::optional<long double>(fShownSettlements[index])
-                                               : ParseSettlement(cell->text(), TDataEdit::UserDecimalSeparator());
+        const QString text = StringGrid1->item(row, 1)->text();
+        const std::optional<long double> value = text == fShownTexts[index]
+                                                     ? std::optional<long double>(fShownSettlements[index])
+                                                     : ParseSettlement(text, TDataEdit::UserDecimalSeparator());
         if (!value) {
-            Main().Dialogs().Information(this, QStringLiteral("'%1' is not a valid floating point value").arg(cell->text()));
+            Main().Dialogs().Information(this, QStringLiteral("'%1' is not a valid floating point value").arg(text));
             StringGrid1->setCurrentCell(row, 1);
             StringGrid1->setFocus(Qt::OtherFocusReason);
             return false;
         }
-        settlements.push_back(*value);
+        fSettlements.push_back(*value);
     }
-    bool changed = Assign<int32_t>(project.IChart, CheckBox1->isChecked() ? 1 : 0);
-    changed |= Assign(project.PD, (*values)[0]);
-    changed |= Assign(project.PDMIN, (*values)[1]);
-    changed |= Assign(project.PDINCR, (*values)[2]);
-    changed |= Assign(project.DIAMINCR, (*values)[3]);
-    changed |= Assign<int32_t>(project.NPOINTPD, count);
-    for (int row = 0; row < count; ++row)
-        changed |= Assign(project.PDSETT[static_cast<size_t>(row)], settlements[static_cast<size_t>(row)]);
-    if (changed)
-        MarkChanged();
     return true;
+}
+
+bool TfrmDesignCharts::StoreMore()
+{
+    TProgramData& project = Project();
+    bool changed = Assign<int32_t>(project.NPOINTPD, static_cast<int32_t>(fSettlements.size()));
+    for (size_t i = 0; i < fSettlements.size(); ++i)
+        changed |= Assign(project.PDSETT[i], fSettlements[i]);
+    return changed;
 }

@@ -4,6 +4,7 @@
 #include "run_option_rules.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -23,28 +24,39 @@ class TRunOptionWindow : public TInputWindow {
 
 public:
     bool IsMdiChild() const override { return false; }
+    void LoadFromProject() override;
+    // Stores nothing unless every entry and cell holds a number; marks the project changed when a value changed.
+    bool StoreToProject() override;
 
     QCheckBox* CheckBox1;
     TDataEdit& Entry(size_t index) const;
 
 protected:
-    TRunOptionWindow(TMainForm& main, TRunOption option, const QString& title, const QString& checkCaption);
-    // A length entry (ft or m) with its notes in the grid.
-    void AddLengthEntry(class QGridLayout& grid, const char* caption, std::vector<const char*> notes);
-    // Enables the controls that the check box governs.
-    virtual void ShowWindows();
-    void LoadEntries(const std::vector<long double>& values);
-    std::optional<std::vector<long double>> ReadEntries() const;
+    // `flag` is the project's switch of the option (1 on, 0 off).
+    TRunOptionWindow(TMainForm& main, TRunOption option, int32_t TProgramData::*flag, const QString& title,
+                     const QString& checkCaption);
+    // A length entry (ft or m) of a project field, with its notes in the grid.
+    void AddLengthEntry(class QGridLayout& grid, const char* caption, std::vector<const char*> notes,
+                        long double TProgramData::*field);
+    // Loads, checks and stores the window's other controls.
+    virtual void LoadMore() {}
+    virtual bool ReadMore() { return true; }
+    // Returns whether a value changed.
+    virtual bool StoreMore() { return false; }
 
     std::vector<QWidget*> fGoverned;  // enabled while the check box is ticked
 
 private:
     void CheckBox1Click();
+    // Enables the controls that the check box governs.
+    void ShowWindows();
     // Loads when the window gains the focus and stores when it loses it to another window.
     void FocusWindowChanged(bool focused);
 
     TRunOption fOption;
+    int32_t TProgramData::*fFlag;
     std::vector<TBoundEntry*> fEntries;
+    std::vector<long double TProgramData::*> fFields;
     bool fFocused = false;
     bool fLoadOnActivation = true;
 };
@@ -55,9 +67,6 @@ class TfrmVaryLength : public TRunOptionWindow {
 
 public:
     explicit TfrmVaryLength(TMainForm& main);
-
-    void LoadFromProject() override;
-    bool StoreToProject() override;
 };
 
 // "ASD/LRFD Design Charts": ranges of length and diameter, and up to ten settlements.
@@ -67,15 +76,18 @@ class TfrmDesignCharts : public TRunOptionWindow {
 public:
     explicit TfrmDesignCharts(TMainForm& main);
 
-    void LoadFromProject() override;
-    bool StoreToProject() override;
-
     QSpinBox* EditNumber;
     QTableWidget* StringGrid1;
+
+protected:
+    void LoadMore() override;
+    bool ReadMore() override;
+    bool StoreMore() override;
 
 private:
     void ShowRows();
 
+    std::vector<long double> fSettlements;  // read from the cells, to be stored
     // The numbers the settlement cells were loaded with and their texts: a cell whose text is unchanged
     // keeps its number.
     std::array<long double, 10> fShownSettlements{};

@@ -52,6 +52,13 @@ struct TShownMainForm : TMainFormFixture {
     }
 };
 
+// Every line is in the report's echo of the input.
+inline void VerifyEchoed(const std::string& report, std::initializer_list<const char*> lines)
+{
+    for (const char* line : lines)
+        QVERIFY2(report.find(line) != std::string::npos, line);
+}
+
 // Types text into an entry as the user does: focus, select all, keys.
 inline void TypeInto(QLineEdit& edit, const QString& text)
 {

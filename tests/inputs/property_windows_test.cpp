@@ -175,15 +175,15 @@ void TestPropertyWindows::editedValuesReachTheReport()
     TypeInto(safety.Entry(0), "2.2");
     TypeInto(safety.Entry(1), "2.75");
     f.Activate(TChildKind::Title);
+    SavePicture(*f.form, "property_windows");
 
     const std::string report = f.SaveRunAndReadReport();
     QVERIFY(f.dialogs.unexpected.isEmpty());
-    for (const char* echoed : {"     Edited through the windows", "     PROPOSED DEPTH =      45.0 FT",
-                               "     WATER TABLE DEPTH =      12.0 FT.", "SIDE FRICTION CAPACITY = 2.20",
-                               "BASE CAPACITY = 2.75", "      DIAMETER OF STEM          =    3.500  FT.",
-                               "      IGNORED TOP PORTION       =    7.000  FT.",
-                               "      ELASTIC MODULUS, Ec       = 0.400E+07 LB/SQ IN"})
-        QVERIFY2(report.find(echoed) != std::string::npos, echoed);
+    VerifyEchoed(report, {"     Edited through the windows", "     PROPOSED DEPTH =      45.0 FT",
+                          "     WATER TABLE DEPTH =      12.0 FT.", "SIDE FRICTION CAPACITY = 2.20",
+                          "BASE CAPACITY = 2.75", "      DIAMETER OF STEM          =    3.500  FT.",
+                          "      IGNORED TOP PORTION       =    7.000  FT.",
+                          "      ELASTIC MODULUS, Ec       = 0.400E+07 LB/SQ IN"});
 }
 
 QTEST_MAIN(TestPropertyWindows)

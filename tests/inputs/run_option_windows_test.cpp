@@ -203,10 +203,9 @@ void TestRunOptionWindows::multipleLengthsReachTheReport()
     TypeInto(vary.Entry(2), "4");
     ActivateMainWindow(f);
     const std::string report = f.SaveRunAndReadReport();
-    for (const char* echoed : {"     VARY SHAFT LENGTH FOR INITIAL DIAMETER", "      MAXIMUM SHAFT LENGTH      =   48.000  FT.",
-                               "      MINIMUM SHAFT LENGTH      =   36.000  FT.",
-                               "      SHAFT LENGTH INCREMENT    =    4.000  FT."})
-        QVERIFY2(report.find(echoed) != std::string::npos, echoed);
+    VerifyEchoed(report, {"     VARY SHAFT LENGTH FOR INITIAL DIAMETER", "      MAXIMUM SHAFT LENGTH      =   48.000  FT.",
+                          "      MINIMUM SHAFT LENGTH      =   36.000  FT.",
+                          "      SHAFT LENGTH INCREMENT    =    4.000  FT."});
 }
 
 void TestRunOptionWindows::designChartsReachTheReport()
@@ -223,11 +222,10 @@ void TestRunOptionWindows::designChartsReachTheReport()
     EditCell(*charts.StringGrid1, 1, "0.8");
     ActivateMainWindow(f);
     const std::string report = f.SaveRunAndReadReport();
-    for (const char* echoed : {"      MAXIMUM SHAFT LENGTH      =   45.000  FT.",
-                               "      MINIMUM SHAFT LENGTH      =   35.000  FT.",
-                               "      DIAMETER INCREMENT        =    0.500  FT.",
-                               "           1        0.2000\r\n           2        0.8000\r\n"})
-        QVERIFY2(report.find(echoed) != std::string::npos, echoed);
+    VerifyEchoed(report, {"      MAXIMUM SHAFT LENGTH      =   45.000  FT.",
+                          "      MINIMUM SHAFT LENGTH      =   35.000  FT.",
+                          "      DIAMETER INCREMENT        =    0.500  FT.",
+                          "           1        0.2000\r\n           2        0.8000\r\n"});
 }
 
 void TestRunOptionWindows::aboutBox()

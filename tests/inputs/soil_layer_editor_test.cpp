@@ -205,11 +205,10 @@ void TestSoilLayerEditor::editedLayersReachTheReport()
     QCOMPARE(Parameters(f, 0).GetIntValue(SandColumn::kBlowCounts, kLayerBottomRow), 18);
 
     const std::string report = f.SaveRunAndReadReport();
-    for (const char* echoed : {"       LATERAL EARTH-PRESSURE COEFFICIENT - Ko           = 0.750E+00",
-                               "       SOIL UNIT WEIGHT, LB/CU FT                        = 0.111E+03",
-                               "       BLOWS PER FOOT FROM STANDARD PENETRATION TEST     = 0.180E+02",
-                               "       DEPTH, FT                                         = 0.180E+02"})
-        QVERIFY2(report.find(echoed) != std::string::npos, echoed);
+    VerifyEchoed(report, {"       LATERAL EARTH-PRESSURE COEFFICIENT - Ko           = 0.750E+00",
+                          "       SOIL UNIT WEIGHT, LB/CU FT                        = 0.111E+03",
+                          "       BLOWS PER FOOT FROM STANDARD PENETRATION TEST     = 0.180E+02",
+                          "       DEPTH, FT                                         = 0.180E+02"});
 }
 
 QTEST_MAIN(TestSoilLayerEditor)

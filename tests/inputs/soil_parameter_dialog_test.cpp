@@ -31,7 +31,6 @@ class TestSoilParameterDialog : public QObject {
     Q_OBJECT
 
 private slots:
-    void pageAndTitleOfTheLayerType_data();
     void pageAndTitleOfTheLayerType();
     void sandMethodEnablesItsEntriesAndClearsTheOthers();
     void sandMethodOutOfRangeIsStoredAsKo();
@@ -41,39 +40,27 @@ private slots:
     void closingWithoutChangesMarksTheProject();
 };
 
-void TestSoilParameterDialog::pageAndTitleOfTheLayerType_data()
-{
-    QTest::addColumn<int>("type");
-    QTest::addColumn<QString>("tab");
-    QTest::addColumn<QString>("title");
-    QTest::newRow("sand") << 1 << "Sand" << "Sand (FHWA Spec.)";
-    QTest::newRow("shale") << 3 << "Clay" << "Shale (Reese and Aurora)";
-    QTest::newRow("rock 7") << 7 << "Rock" << "Strong Rock (FHWA Spec. - side friction + end bearing)";
-    QTest::newRow("decomposed") << 5 << "Decomp. Rock" << "Decomposed Rock/Gravel (FHWA Spec.)";
-    QTest::newRow("weak rock") << 6 << "Weak Rock" << "Weak Rock (FHWA Spec.)";
-    QTest::newRow("gravel") << 9 << "Gravel" << "Gravel (Rollins et al)";
-}
-
+// Only the page of the layer's type shows, with the title of the type.
 void TestSoilParameterDialog::pageAndTitleOfTheLayerType()
 {
-    QFETCH(int, type);
-    QFETCH(QString, tab);
-    QFETCH(QString, title);
-    TLayerProject f(type);
-    TDlgSoils dialog(*f.form, 1, type);
-    QCOMPARE(dialog.windowTitle(), QString("Data for Layer 1"));
-    int visible = 0;
-    for (int i = 0; i < dialog.PageControl1->count(); ++i)
-        visible += dialog.PageControl1->isTabVisible(i);
-    QCOMPARE(visible, 1);
-    QCOMPARE(dialog.PageControl1->tabText(dialog.PageControl1->currentIndex()), tab);
-    QStringList texts;
-    for (QLabel* label : dialog.findChildren<QLabel*>())
-        texts << label->text();
-    QVERIFY(texts.contains(title));
-    dialog.show();
-    SavePicture(dialog, "soil_parameters_" + tab.replace(' ', '_').replace('.', ""));
-    dialog.reject();
+    for (int type = kFirstSoilType; type <= kLastSoilType; ++type) {
+        TLayerProject f(type);
+        TDlgSoils dialog(*f.form, 1, type);
+        QCOMPARE(dialog.windowTitle(), QString("Data for Layer 1"));
+        int visible = 0;
+        for (int i = 0; i < dialog.PageControl1->count(); ++i)
+            visible += dialog.PageControl1->isTabVisible(i);
+        QCOMPARE(visible, 1);
+        QString tab = dialog.PageControl1->tabText(dialog.PageControl1->currentIndex());
+        QCOMPARE(tab, QString::fromStdString(PageTabName(PageOfSoilType(type))));
+        QStringList texts;
+        for (QLabel* label : dialog.findChildren<QLabel*>())
+            texts << label->text();
+        QVERIFY(texts.contains(QString::fromStdString(PageTitle(type))));
+        dialog.show();
+        SavePicture(dialog, "soil_parameters_" + QString::number(type));
+        dialog.reject();
+    }
 }
 
 void TestSoilParameterDialog::sandMethodEnablesItsEntriesAndClearsTheOthers()
