@@ -44,6 +44,7 @@ private slots:
     void unitSwitchWhileOpenConvertsOnce();
     void designMethodSwitchShowsTheFactorsAtOnce();
     void refusedEntryKeepsTheEditorActive();
+    void newProjectClosesTheEditorOrIsRefused();
     void editedLayersReachTheReport();
 };
 
@@ -184,6 +185,30 @@ void TestSoilLayerEditor::refusedEntryKeepsTheEditorActive()
     f.Activate(TChildKind::WaterTable);
     QCOMPARE(f.form->Tables().D.GetFloatValue(LayerColumn::kBottomDepth, 0), 20.0L);
     QCOMPARE(f.form->Tables().D.GetFloatValue(LayerColumn::kBottomDepth, 1), 44.0L);
+}
+
+// New commits the editor into the project it leaves and closes it; an entry that refuses its text stops New.
+void TestSoilLayerEditor::newProjectClosesTheEditorOrIsRefused()
+{
+    TShownMainForm f("sand.kq8d");
+    auto& editor = f.Open<TDlgSoilLayers>(TChildKind::SoilLayers);
+    TypeInto(*editor.Entry(0, 2), "x");
+    {
+        TMessageBoxCloser closer;
+        f.form->RunCommand([&] { f.form->FileNew(); });
+        QTRY_COMPARE(closer.Texts().size(), 1);
+    }
+    QCOMPARE(f.form->Child(TChildKind::SoilLayers), &editor);
+    QCOMPARE(f.form->Tables().D.RowCount(), 3);
+    QVERIFY(f.dialogs.questions.isEmpty());
+
+    TypeInto(*editor.Entry(0, 2), "16");
+    f.dialogs.answers = {TAnswer::No};
+    f.form->RunCommand([&] { f.form->FileNew(); });
+    QCOMPARE(f.dialogs.questions.size(), 1);
+    QVERIFY(!f.form->ChildExists(TChildKind::SoilLayers));
+    QCOMPARE(f.form->Tables().D.RowCount(), 1);
+    QCOMPARE(f.form->Tables().D.GetFloatValue(LayerColumn::kBottomDepth, 0), 0.0L);
 }
 
 // A layer edited through the editor and its parameter dialog, committed, saved and run.
