@@ -136,10 +136,11 @@ void TRunOptionWindow::FocusWindowChanged(bool focused)
         if (fLoadOnActivation)
             Load();
         fLoadOnActivation = true;
-    } else if (isVisible() && !Store()) {
-        // The entry has shown its message; the window keeps what the user typed.
-        fLoadOnActivation = false;
-        activateWindow();
+    } else if (isVisible()) {
+        // A refused store (the entry has shown its message) keeps what the user typed at the next activation.
+        fLoadOnActivation = Store();
+        if (!fLoadOnActivation)
+            activateWindow();
     }
 }
 

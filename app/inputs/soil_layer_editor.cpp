@@ -7,6 +7,7 @@
 #include "project_document.h"
 #include "soil_parameter_dialog.h"
 #include "soil_type_change.h"
+#include "soil_types.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -253,7 +254,10 @@ void TDlgSoilLayers::ButtonDelClick()
 void TDlgSoilLayers::ButtonClick(int layer)
 {
     fFocusLayer = layer;
-    TDlgSoils dialog(Main(), layer + 1, fRows[static_cast<size_t>(layer)].soilType, this);
+    const int type = fRows[static_cast<size_t>(layer)].soilType;
+    if (!IsSoilType(type))
+        return;
+    TDlgSoils dialog(Main(), layer + 1, type, this);
     Main().Dialogs().Exec(dialog);
 }
 
