@@ -1,5 +1,6 @@
 #include "case_geometry.h"
 
+#include "last_guard.h"
 #include "shaft_geometry.h"
 
 #include <cmath>
@@ -14,7 +15,7 @@ void SetCaseGeometry(RunState& run)
     c.ASTEM = 0.25f * kPi * (d * d);
     c.PERIM = kPi * d;
     c.ASTEEL = 0.36f * kPi * (d * d);
-    if (static_cast<int>(in.RATIO) == 0) {
+    if (std::trunc(in.RATIO) == 0.0f) {
         c.DBASE = d;
         c.ABASE = c.ASTEM;
         c.HBELL = 0.0f;
@@ -27,7 +28,7 @@ void SetCaseGeometry(RunState& run)
         c.HBELL = BellHeight(d, in.RATIO, in.BELANGL);
         c.VUNDER = (c.ABASE * toe + kPi * (c.HBELL - toe) * (d * d + d * db + db * db) / 12.0f) / 27.0f;
     }
-    c.NBASEROWS = static_cast<int32_t>(2.0f * c.DBASE);
+    c.NBASEROWS = CountFrom(2.0f * c.DBASE, "number of base-zone rows");
     c.BSR = std::round(in.BS);
 }
 

@@ -6,6 +6,7 @@
 #include "case_sequence.h"
 #include "computation_warnings.h"
 #include "depth_pass.h"
+#include "last_guard.h"
 #include "design_charts.h"
 #include "load_settlement_stage.h"
 #include "plot_case_block.h"
@@ -71,6 +72,7 @@ bool RunCase(RunState& run)
     WriteCaseHead(run);
     ComputeDepthRows(run);
     ComputePredictedResults(run);
+    RequireFiniteResultRows(run);
     WriteFormedRows(run);
 
     CaseState& c = run.cases;
@@ -89,6 +91,7 @@ bool RunCase(RunState& run)
         RunLoadSettlementStage(run);
         if (run.status > 0)
             return false;
+        RequireFiniteSettlement(run);
         UpdateBestShaft(run);
     } else {
         run.settlement.boundLines[0] = {};

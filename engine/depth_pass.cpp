@@ -3,6 +3,7 @@
 #include "case_geometry.h"
 #include "computation_warnings.h"
 #include "effective_stress.h"
+#include "last_guard.h"
 #include "slice_resistance.h"
 
 #include <algorithm>
@@ -96,13 +97,13 @@ void ComputeDepthRows(RunState& run)
         }
         layers.ZBOT[i] = std::floor(layers.ZBOT[i] + 0.5f);
         UpdateEffectiveStressTable(run);
-        const int n = static_cast<int>(layers.ZBOT[i]) - static_cast<int>(zcur0);
+        const int n = CountFrom(layers.ZBOT[i], "row of a layer bottom") - CountFrom(zcur0, "row of a layer top");
         const float thickness = layers.ZBOT[i] - layers.ZTOP[i];
         const int32_t type = layers.ITYPE[i];
         for (int k = 1; k <= n; ++k) {
             SliceState& s = run.slice;
             const float z = zcur0 + static_cast<float>(k);
-            const int32_t r = static_cast<int32_t>(std::round(z + bsr + hbell));
+            const int32_t r = CountFrom(std::round(z + bsr + hbell), "row of a slice");
             if (r >= kDepthRows) {
                 cut = true;
                 break;
@@ -135,7 +136,7 @@ void ComputeDepthRows(RunState& run)
     }
     run.cases.RLAST = lastRow;
     if (in.METHOD == 1)
-        run.cases.RLAST = std::min(static_cast<int32_t>(layers.ZBOT[in.NLAYER]), kDepthRows - 1);
+        run.cases.RLAST = std::min(CountFrom(layers.ZBOT[in.NLAYER], "row of the deepest layer bottom"), kDepthRows - 1);
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "depth_table.h"
 
+#include "last_guard.h"
 #include "run_state.h"
 #include "tz_units.h"
 
@@ -19,7 +20,7 @@ float RowDepth(int32_t row)
 DepthTable BuildDepthTable(const RunState& run)
 {
     // Rows up to r0 hold no slice: the first slice lies one foot below the ignored top.
-    const auto r0 = static_cast<int32_t>(std::lround(run.input.TOPLENG + run.cases.BSR + run.cases.HBELL));
+    const auto r0 = CountFrom(std::round(run.input.TOPLENG + run.cases.BSR + run.cases.HBELL), "first row of the shaft");
     DepthTable table;
     table.lastRow = std::clamp(r0 + run.tzHandOver.resultRowCount, 0, kDepthRows - 1);
     for (int32_t r = std::max(r0 + 1, 0); r <= table.lastRow; ++r)

@@ -1,5 +1,7 @@
 #include "effective_stress.h"
 
+#include "last_guard.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -27,7 +29,7 @@ void BuildTable(StressTable& table, const InputState& input, const LayerState& l
     table.stress.clear();
     float sum = 0.0f;
     for (int j = 2; j <= input.NLAYER; ++j) {
-        const int n = static_cast<int>(layers.ZBOT[j] - layers.ZTOP[j]);
+        const int n = CountFrom(layers.ZBOT[j] - layers.ZTOP[j], "number of one-foot steps of a layer");
         for (int m = 1; m <= n; ++m) {
             const float z = layers.ZTOP[j] + static_cast<float>(m);
             const float g = layers.GAMMA[j].top +

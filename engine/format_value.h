@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cmath>
 #include <concepts>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -36,5 +38,22 @@ private:
     double real_ = 0.0;
     std::string text_;
 };
+
+// A real that is not a finite number about to be written: the run stops rather than print it as asterisks.
+class NonFiniteValue : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The real of a value about to be written; the record written so far (`context`) goes into the message.
+inline double FiniteReal(const FormatValue& value, const std::string& context)
+{
+    if (std::isfinite(value.real()))
+        return value.real();
+    const size_t first = context.find_first_not_of(' ');
+    const std::string after =
+        first == std::string::npos ? "" : " after \"" + context.substr(first, context.find_last_not_of(' ') + 1 - first) + "\"";
+    throw NonFiniteValue("a value that is not a finite number was about to be written" + after);
+}
 
 } // namespace engine

@@ -10,6 +10,8 @@
 namespace engine {
 namespace {
 
+constexpr float kLargestBellAngle = 89.0f;
+
 [[noreturn]] void Refuse(const std::string& message) { throw RunStop(kStatusInputRefused, message); }
 
 void RefuseCount(int32_t count, int32_t limit, const std::string& what)
@@ -53,28 +55,23 @@ void RefuseUnsoundValues(const RunState& run)
             Refuse("the bottom of soil layer " + std::to_string(i - 1) + " (" + ShortestText(layers.ZBOT[i]) +
                    ") is not deeper than " + (i == 2 ? "the ground surface" : "the bottom of the layer above") +
                    " (" + ShortestText(layers.ZBOT[i - 1]) + ")");
-    if (!(in.DSTART > 0.0f))
-        Refuse("the smallest shaft diameter (" + ShortestText(in.DSTART) + ") must be greater than 0");
-    if (!(in.EPILE > 0.0f))
-        Refuse("the elastic modulus of the shaft (" + ShortestText(in.EPILE) + ") must be greater than 0");
-    if (!(in.PINC > 0.0f))
-        Refuse("the output increment (" + ShortestText(in.PINC) + ") must be greater than 0");
-    // Negative portions or a bell of negative base would put slices above the first depth row.
-    if (!(in.TOPLENG >= 0.0f && in.BS >= 0.0f))
-        Refuse("the ignored top and bottom portions (" + ShortestText(in.TOPLENG) + ", " + ShortestText(in.BS) +
-               ") must not be negative");
-    if (!(in.RATIO >= 0.0f))
-        Refuse("the base/shaft diameter ratio (" + ShortestText(in.RATIO) + ") must not be negative");
-    // A step of zero or less would run the length or diameter loop the wrong way or without end.
-    if ((in.IPENT > 0 || in.IChart > 0) && !(in.PDINCR > 0.0f))
-        Refuse("the shaft length increment (" + ShortestText(in.PDINCR) + ") must be greater than 0");
-    if (in.IChart > 0 && !(in.DIAMINCR > 0.0f))
-        Refuse("the diameter increment (" + ShortestText(in.DIAMINCR) + ") must be greater than 0");
-    if (std::trunc(in.RATIO) != 0.0f && !(in.BELANGL > 0.0f && in.BELANGL < 90.0f))
-        Refuse("the bell angle (" + ShortestText(in.BELANGL) + " degrees) must lie between 0 and 90 degrees");
-    if (in.NLRFD != 1 && !(in.FST > 0.0f && in.FSB > 0.0f))
-        Refuse("the factors of safety (" + ShortestText(in.FST) + ", " + ShortestText(in.FSB) +
-               ") must be greater than 0");
+    if (in.METHOD != 1 && in.METHOD != 2)
+        Refuse("the computation method code (" + std::to_string(in.METHOD) + ") must be 1 or 2");
+    if (in.KCYCL != 1 && in.KCYCL != 2)
+        Refuse("the type of loading (" + std::to_string(in.KCYCL) + ") must be 1 or 2");
+    if (in.IMOD != 0 && in.IMOD != 1)
+        Refuse("the sand end bearing code (" + std::to_string(in.IMOD) + ") must be 0 or 1");
+    // tan(angle / 57.29) turns negative just below 90 degrees.
+    if (std::trunc(in.RATIO) != 0.0f && !(in.BELANGL > 0.0f && in.BELANGL <= kLargestBellAngle))
+        Refuse("the bell angle (" + ShortestText(in.BELANGL) + " degrees) must be greater than 0 and at most " +
+               ShortestText(kLargestBellAngle) + " degrees");
+}
+
+void RefuseSandMethod(float code, int layer)
+{
+    if (!(code == 1.0f || code == 2.0f || code == 3.0f))
+        Refuse("soil layer " + std::to_string(layer) + " has the side-friction method code " + ShortestText(code) +
+               "; the codes are 1 to 3");
 }
 
 void RefuseProfileBeyondDepthRows(const RunState& run)
@@ -82,10 +79,6 @@ void RefuseProfileBeyondDepthRows(const RunState& run)
     const InputState& in = run.input;
     constexpr int kLastRow = kDepthRows - 1;
     const std::string lastRow = std::to_string(kLastRow) + " ft";
-    for (auto [what, feet] : {std::pair{"the ignored top portion", in.TOPLENG}, {"the largest shaft diameter", in.DIALIM}})
-        if (!(feet <= static_cast<float>(kLastRow)))
-            Refuse(std::string(what) + " (" + ShortestText(feet) + " ft) exceeds the " + lastRow +
-                   " of the engine's depth rows");
     // The largest stem of the run stays below DIALIM + 0.02 ft; its bell is the tallest.
     float bell = BellHeight(in.DIALIM + 0.02f, in.RATIO, in.BELANGL);
     float deepest = std::round(run.layers.ZBOT[in.NLAYER]) + std::round(in.BS) + bell;

@@ -13,14 +13,16 @@ void RefuseTzDepthCount(int32_t depths);
 // A soil type code that is not one of the whole numbers 1 to 9; `layer` counts from 1 at the top.
 void RefuseSoilType(float code, int layer);
 
-// Values as read (after the defaults): layer bottoms that do not increase, a smallest diameter, shaft modulus or
-// output increment of zero or less, negative ignored portions or base/shaft ratio, a length or diameter step of
-// zero or less where the loops take one, a bell angle outside 0 to 90 degrees, factors of safety of zero or less
-// in an ASD run.
+// A sand side-friction method code that is not one of 1, 2 and 3; `layer` counts from 1 at the top.
+void RefuseSandMethod(float code, int layer);
+
+// Values as read (after the defaults): layer bottoms that do not increase, method, loading and sand end-bearing
+// codes outside their lists, a bell angle outside its range. The ranges of single values are the job of
+// RefuseValuesOutOfBounds.
 void RefuseUnsoundValues(const RunState& run);
 
-// After the first conversion step (ft): an ignored top portion or a largest diameter beyond the last depth row,
-// and a profile whose deepest slice, with the bottom exclusion and the tallest bell of the run, lies beyond it.
+// After the first conversion step (ft): a profile whose deepest slice, with the bottom exclusion and the
+// tallest bell of the run, lies beyond the last depth row.
 void RefuseProfileBeyondDepthRows(const RunState& run);
 
 } // namespace engine

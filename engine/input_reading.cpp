@@ -1,5 +1,6 @@
 #include "input_reading.h"
 
+#include "input_bounds.h"
 #include "input_checks.h"
 #include "input_echo.h"
 #include "record_format.h"
@@ -101,8 +102,8 @@ void ReadLayerLines(RunState& run, int i)
         if (l.ITYPE[i] == kSand) {
             float method = 0.0f;
             input.Read({&method});
-            // Only a whole value names a method (1 to 3); any other names none.
-            l.SFMETH[i] = std::trunc(method) == method && std::fabs(method) <= 3.0f ? static_cast<int32_t>(method) : 0;
+            RefuseSandMethod(method, i - 1);
+            l.SFMETH[i] = static_cast<int32_t>(method);
         }
         input.Read({&l.SFPAR[i].top, &l.SFPAR[i].bot});
         break;
@@ -237,6 +238,7 @@ void ReadInputStage(RunState& run)
     WarnWhenProfileIsShallow(run);
     ApplyShaftRules(run.input);
     RefuseUnsoundValues(run);
+    RefuseValuesOutOfBounds(run);
     ConvertInputToEnglish(run);
     RefuseProfileBeyondDepthRows(run);
     EstimateSoilParameters(run);

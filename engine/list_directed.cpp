@@ -104,7 +104,7 @@ std::string ListDirectedRecord(std::span<const FormatValue> values)
             record += IntegerField(value.integer(), 12);
             break;
         case FormatValue::Kind::Real:
-            record += GeneralField(value.real(), 15, 7);
+            record += GeneralField(FiniteReal(value, record), 15, 7);
             break;
         case FormatValue::Kind::Text:
             record += value.text();

@@ -1,6 +1,7 @@
 #include "predicted_results.h"
 
 #include "computation_warnings.h"
+#include "last_guard.h"
 #include "report_units.h"
 
 #include <algorithm>
@@ -130,8 +131,8 @@ void ComputePredictedResults(RunState& run)
     tz.bellZone = c.HBELL + c.BSR;
     tz.ignoredTopIn = 12.0f * in.TOPLENG;
 
-    const int r0 = static_cast<int>(std::round(in.TOPLENG + c.BSR + c.HBELL));
-    const int zoneOffset = static_cast<int>(c.BSR + c.HBELL);
+    const int r0 = CountFrom(std::round(in.TOPLENG + c.BSR + c.HBELL), "first row of the shaft");
+    const int zoneOffset = CountFrom(c.BSR + c.HBELL, "rows of the bell zone");
     const int rmax = std::min(c.RLAST - zoneOffset - c.NBASEROWS - 1, kDepthRows - 1);
     if (rmax < r0 + 1) {
         WriteNoBaseZoneWarning(run);

@@ -259,13 +259,13 @@ private:
             return IntegerField(value.integer(), item.width);
         case FormatItem::Kind::Fixed:
             Require(value, Kind::Real, "F");
-            return FixedField(value.real(), item.width, item.decimals);
+            return FixedField(FiniteReal(value, current_), item.width, item.decimals);
         case FormatItem::Kind::Exponent:
             Require(value, Kind::Real, "E");
-            return ExponentField(value.real(), item.width, item.decimals);
+            return ExponentField(FiniteReal(value, current_), item.width, item.decimals);
         case FormatItem::Kind::General:
             Require(value, Kind::Real, "G");
-            return GeneralField(value.real(), item.width, item.decimals);
+            return GeneralField(FiniteReal(value, current_), item.width, item.decimals);
         default:
             Require(value, Kind::Text, "A");
             return AlphaField(value.text(), item.width);

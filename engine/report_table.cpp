@@ -1,6 +1,7 @@
 #include "report_table.h"
 
 #include "case_report.h"
+#include "last_guard.h"
 #include "report_units.h"
 
 #include <algorithm>
@@ -53,7 +54,7 @@ void WriteReportTable(RunState& run)
     // (35 x 0.3048037 m lies above the 35 ft bound): lengths this close count as equal.
     const float tolerance = kLengthTolerance * increment;
 
-    const int steps = static_cast<int>(lastLength / increment + 1.0f);
+    const int steps = CountFrom(lastLength / increment + 1.0f, "number of output increments");
     int j = 0; // first stored row at or beyond x
     for (int k = 1; k <= steps; ++k) {
         const float x = static_cast<float>(k) * increment;

@@ -7,6 +7,8 @@
 #include "tz_data_listing.h"
 
 #include <filesystem>
+#include <utility>
+#include <sys/stat.h>
 #include <vector>
 
 namespace engine {
@@ -43,10 +45,21 @@ std::filesystem::path ResolvedPath(const std::string& name)
     return error ? absolute : resolved;
 }
 
-bool SameFile(const std::string& a, const std::string& b) { return ResolvedPath(a) == ResolvedPath(b); }
+// Two names of one file: the same device and inode when both exist (a hard link is another name of the same
+// file), the same resolved path otherwise.
+bool SameFile(const std::string& a, const std::string& b)
+{
+    struct stat first {};
+    struct stat second {};
+    const bool firstExists = ::stat(a.c_str(), &first) == 0;
+    const bool secondExists = ::stat(b.c_str(), &second) == 0;
+    if (firstExists && secondExists)
+        return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+    return ResolvedPath(a) == ResolvedPath(b);
+}
 
-// No output or working file of the run may be the input file (opening it would empty the input), nor the
-// file of another output (the two would write over each other).
+// No output or working file of the run may be the input file (opening it would empty the input), names.dat, nor
+// the file of another output (the two would write over each other).
 void RefuseSharedFiles(const RunFileNames& names)
 {
     const std::vector<std::string> outputs = {names.report,   names.plot,   names.notes,  names.tzReport,
@@ -54,9 +67,10 @@ void RefuseSharedFiles(const RunFileNames& names)
                                               std::string(kTzDiamFile), std::string(kTzDataFile),
                                               std::string(kRockMessageFile)};
     for (size_t k = 0; k < outputs.size(); ++k) {
-        if (SameFile(outputs[k], names.input))
-            throw RunStop(kStatusFileList, std::string(kNamesFile) + ": the output file \"" + outputs[k] +
-                                               "\" is the input data file itself");
+        for (auto [other, what] : {std::pair{names.input, "the input data file"}, {std::string(kNamesFile), kNamesFile}})
+            if (SameFile(outputs[k], other))
+                throw RunStop(kStatusFileList, std::string(kNamesFile) + ": the output file \"" + outputs[k] +
+                                                   "\" is " + what + " itself");
         for (size_t j = 0; j < k; ++j)
             if (SameFile(outputs[k], outputs[j]))
                 throw RunStop(kStatusFileList, std::string(kNamesFile) + ": the output files \"" + outputs[j] +
@@ -162,6 +176,13 @@ void CloseRunFiles(RunState& run)
         file->Close();
 }
 
+// A message of the last guard, led by the case it met.
+std::string InCase(const RunState& run, const std::string& message)
+{
+    const int32_t number = run.cases.caseNumber;
+    return (number > 0 ? "case " + std::to_string(number) : std::string("before the first case")) + ": " + message;
+}
+
 // Runs one step of the run; a failure becomes the run's status and a message, and stops the run.
 template <class Step>
 bool RunStep(RunState& run, Step step)
@@ -171,7 +192,10 @@ bool RunStep(RunState& run, Step step)
         return true;
     } catch (const RunStop& stop) {
         run.status = stop.Status();
-        ReportRunStop(run, stop.what());
+        ReportRunStop(run, stop.Status() == kStatusNotFinite ? InCase(run, stop.what()) : stop.what());
+    } catch (const NonFiniteValue& error) {
+        run.status = kStatusNotFinite;
+        ReportRunStop(run, InCase(run, error.what()));
     } catch (const InputReadError& error) {
         run.status = kStatusInputRead;
         ReportRunStop(run, std::string("the input cannot be read: ") + error.what());

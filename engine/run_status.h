@@ -19,6 +19,7 @@ enum RunStatus : int32_t {
     kStatusOutputFile = 13,       // an output or working file cannot be created or written
     kStatusInputRefused = 14,     // the input lies beyond the engine's limits or would make it fail
     kStatusInternal = 15,         // an unexpected fault of the engine itself
+    kStatusNotFinite = 16,        // a result that is not a finite number, or a count beyond its range
 };
 
 // Ends a run in an orderly way with a status and a message for the run notes and the report.

@@ -5,6 +5,7 @@
 #include "decomposed_rock.h"
 #include "effective_stress.h"
 #include "friction_angle.h"
+#include "last_guard.h"
 #include "layer_interpolation.h"
 #include "rock_layer_values.h"
 #include "sand_tip.h"
@@ -209,7 +210,7 @@ float SocketBaseResistance(RunState& run, int32_t type)
     const float ds = s.Ds;
     const float socketArea = 0.7854f * (ds * ds);
     run.cases.ABASE = socketArea;
-    run.cases.NBASEROWS = static_cast<int32_t>(2.0f * ds);
+    run.cases.NBASEROWS = CountFrom(2.0f * ds, "number of base-zone rows of the socket");
 
     const float qu = AtFraction(run.layers.QU[i], s.t);
     const float strength = std::min(qu, AtFraction(run.layers.FCCON[i], s.t));

@@ -72,7 +72,7 @@ float InterpolateStrengthCurve(RunState& run, const TzProfile& profile, float de
     StrengthPoint last = StrengthCurvePoint(profile, points - 1);
     if (depthIn - last.depth < 0.1f)
         return Interpolate(StrengthCurvePoint(profile, points - 2), last, depthIn);
-    WriteFormatted(run.files.report,
+    WriteFormatted({&run.files.report, &run.files.notes},
                    "( / 29X '**** WARNING ****' / 5X 'THE VALUE OF X =' E10.3 "
                    "' IS BEYOND THE EXTENT OF THE INPUT STRENGTH CURVE 1' )",
                    {depthIn});

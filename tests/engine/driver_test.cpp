@@ -114,6 +114,23 @@ TEST(Driver, FileListFailuresStopBeforeTheReportIsOpened)
         {"run notes over the report", [](const TestFolder& f) { auto n = NamesLines(f); n[5] = n[3]; return n; }},
         {"scratch file over the plot file", [](const TestFolder& f) { auto n = NamesLines(f); n[8] = n[4]; return n; }},
         {"t-z report over a working file", [](const TestFolder& f) { auto n = NamesLines(f); n[6] = f / "TZDATA.DAT"; return n; }},
+        // Other names of one file: a hard link, names.dat itself.
+        {"report over a hard link to the input", [](const TestFolder& f) {
+             auto n = NamesLines(f);
+             WriteBytes(n[2], JoinCrLf(SandProject()));
+             std::filesystem::create_hard_link(n[2], f / "Other.kq8o");
+             n[3] = f / "Other.kq8o";
+             return n;
+         }},
+        {"run notes over a hard link to the plot file", [](const TestFolder& f) {
+             auto n = NamesLines(f);
+             WriteBytes(n[4], "");
+             std::filesystem::create_hard_link(n[4], f / "Other.kq8r");
+             n[5] = f / "Other.kq8r";
+             return n;
+         }},
+        {"run notes over names.dat", [](const TestFolder& f) { auto n = NamesLines(f); n[5] = f / "names.dat"; return n; }},
+        {"scratch file over names.dat", [](const TestFolder& f) { auto n = NamesLines(f); n[9] = "names.dat"; return n; }},
     };
     for (const Case& c : cases) {
         TestFolder folder;

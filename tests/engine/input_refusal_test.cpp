@@ -28,6 +28,20 @@ void SetSandLayers(std::vector<std::string>& lines, int count)
             lines.push_back(line);
 }
 
+// Replaces the layers of the sand project by one layer of the given lines.
+void SetLayer(std::vector<std::string>& lines, const std::vector<std::string>& layer)
+{
+    lines.resize(5);
+    lines.insert(lines.end(), layer.begin(), layer.end());
+}
+
+// A strong-rock layer 70 ft deep: the spacing, thickness and socket diameter of its two lines, the bottom RQD.
+std::vector<std::string> StrongRockLayer(const std::string& top, const std::string& bottom, const std::string& rqd = "80")
+{
+    return {"7 70 ", "288000 576000 " + top + " 0 1000000 70 0 1 1 ",
+            "288000 576000 " + bottom + " 0 1200000 " + rqd + " 0 1 1 "};
+}
+
 // Each refusal: status 14, one line naming the cause in the run notes and the report, before any computation.
 TEST(InputRefusal, RefusesWhatTheEngineCannotAnalyse)
 {
@@ -72,48 +86,74 @@ TEST(InputRefusal, RefusesWhatTheEngineCannotAnalyse)
          "the soil profile with the bottom exclusion and the bell reaches 507.462 ft; the engine's depth rows end at "
          "503 ft"},
         {"zero diameter", [](auto& p) { p[3] = "0 4 0 0 5 0 3600000"; },
-         "the smallest shaft diameter (0) must be greater than 0"},
+         "the smallest shaft diameter (0) must lie between 0.1 and 100 ft"},
         {"negative modulus", [](auto& p) { p[3] = "3 4 0 0 5 0 -1"; },
-         "the elastic modulus of the shaft (-1) must be greater than 0"},
+         "the elastic modulus of the shaft (-1) must lie between 1000 and 3e+08 lb/in2"},
         {"zero output increment", [](auto& p) { p[2] = "2 1 1 0 1 2 0 0 0 0 0"; },
-         "the output increment (0) must be greater than 0"},
+         "the output increment (0) must lie between 0.1 and 503 ft"},
         {"bell angle 90", [](auto& p) { p[3] = "3 4 2 90 5 0 3600000"; },
-         "the bell angle (90 degrees) must lie between 0 and 90 degrees"},
+         "the bell angle (90 degrees) must be greater than 0 and at most 89 degrees"},
         {"bell angle 0", [](auto& p) { p[3] = "3 4 2 0 5 0 3600000"; },
-         "the bell angle (0 degrees) must lie between 0 and 90 degrees"},
+         "the bell angle (0 degrees) must be greater than 0 and at most 89 degrees"},
         {"negative ignored top", [](auto& p) { p[3] = "3 4 0 0 -5 0 3600000"; },
-         "the ignored top and bottom portions (-5, 0) must not be negative"},
+         "the ignored top portion (-5) must lie between 0 and 503 ft"},
         {"negative bottom portion", [](auto& p) { p[3] = "3 4 0 0 5 -10 3600000"; },
-         "the ignored top and bottom portions (5, -10) must not be negative"},
+         "the ignored bottom portion (-10) must lie between 0 and 503 ft"},
         {"negative base ratio", [](auto& p) { p[3] = "3 4 -2 30 5 0 3600000"; },
-         "the base/shaft diameter ratio (-2) must not be negative"},
+         "the base/shaft diameter ratio (-2) must lie between 0 and 10"},
         {"zero factor of safety", [](auto& p) { p[4] = "1 10 50 0 2.5"; },
-         "the factors of safety (0, 2.5) must be greater than 0"},
+         "the factor of safety on side resistance (0) must lie between 0.1 and 100"},
         // Steps that run the loops the wrong way; a negative count of t-z depths.
         {"negative length increment",
          [](auto& p) {
              p[2] = "2 1 1 1 1 2 1 0 0 0 0";
              p.insert(p.begin() + 5, "0 -5");
          },
-         "the shaft length increment (-5) must be greater than 0"},
+         "the shaft length increment (-5) must lie between 0.1 and 503 ft"},
         {"negative diameter increment",
          [](auto& p) {
              p[2] = "2 1 1 1 1 2 0 1 0 0 0";
              p.insert(p.begin() + 5, {"30 5 -0.5 1", "0.5 "});
          },
-         "the diameter increment (-0.5) must be greater than 0"},
+         "the diameter increment (-0.5) must lie between 0.1 and 100 ft"},
         {"negative t-z depth count",
          [](auto& p) {
              p[2] = "2 1 1 1 1 2 0 0 0 0 1";
              p.push_back("-2");
          },
          "the number of t-z curve depths (-2) must not be negative"},
-        // Beyond the depth rows: an ignored top whose first slice has no row, a stem wider than the deepest row
-        // (without a bell the diameter loop would run on for ever).
+        // Beyond the depth rows: an ignored top whose first slice has no row; a stem wider than any shaft.
         {"ignored top beyond the depth rows", [](auto& p) { p[3] = "3 4 0 0 504 0 3600000"; },
-         "the ignored top portion (504 ft) exceeds the 503 ft of the engine's depth rows"},
+         "the ignored top portion (504) must lie between 0 and 503 ft"},
         {"diameter beyond the depth rows", [](auto& p) { p[3] = "3 1E30 0 0 5 0 3600000"; },
-         "the largest shaft diameter (1e+30 ft) exceeds the 503 ft of the engine's depth rows"},
+         "the largest shaft diameter (1e+30) must lie between 0.1 and 100 ft"},
+        // Values outside the ranges where the methods hold: counts that would overflow, results that would not
+        // be numbers, reports without end.
+        {"smallest diameter 1E-30", [](auto& p) { p[3] = "1E-30 4 0 0 5 0 3600000"; },
+         "the smallest shaft diameter (1e-30) must lie between 0.1 and 100 ft"},
+        {"output increment 1E-5", [](auto& p) { p[2] = "2 1 1 1E-5 1 2 0 0 0 0 0"; },
+         "the output increment (1e-05) must lie between 0.1 and 503 ft"},
+        {"method code 3", [](auto& p) { p[2] = "3 1 1 1 1 2 0 0 0 0 0"; },
+         "the computation method code (3) must be 1 or 2"},
+        {"sand method code 4", [](auto& p) { p[8] = "4 "; },
+         "soil layer 1 has the side-friction method code 4; the codes are 1 to 3"},
+        {"negative cohesion",
+         [](auto& p) { SetLayer(p, {"2 70 ", "9 115 0.0 -500 12 0 0 1 1 ", "9 118 0.0 1000 16 0 0 1 1 ", "0.5 0.5"}); },
+         "soil layer 1, top line: the cohesion (-500) must lie between 0 and 1e+07 lb/ft2"},
+        {"negative discontinuity thickness", [](auto& p) { SetLayer(p, StrongRockLayer("2 -0.01 3", "2 0.01 3")); },
+         "soil layer 1, top line: the discontinuity thickness (-0.01) must lie between 0 and 100 ft"},
+        {"socket diameter 1E10", [](auto& p) { SetLayer(p, StrongRockLayer("2 0.01 3", "2 0.01 1E10")); },
+         "soil layer 1, bottom line: the socket diameter (1e+10) must be 0 or lie between 0.1 and 100 ft"},
+        {"unit weight 3.4E38 in SI",
+         [](auto& p) {
+             p[1] = "2 ";
+             p[6] = "0.0 3.4E38 32 0 12 0 0 1 1 ";
+         },
+         "soil layer 1, top line: the unit weight (3.4e+38) must lie between 0 and 157 kN/m3"},
+        {"side limit 3.4E38", [](auto& p) { p[7] = "0.0 118 33 0 16 3.4E38 0 1 1 "; },
+         "soil layer 1, bottom line: the maximum side resistance (3.4e+38) must lie between 0 and 1e+10 lb/ft2"},
+        {"RQD 101", [](auto& p) { SetLayer(p, StrongRockLayer("2 0.01 3", "2 0.01 3", "101")); },
+         "soil layer 1, bottom line: the RQD (101) must lie between 0 and 100 percent"},
     };
     for (const Refusal& refusal : refusals) {
         TestFolder folder;
@@ -140,8 +180,8 @@ TEST(InputRefusal, AcceptsWhatLiesWithinTheLimits)
              p[4] = "1 10 50 0 0";
          }},
         {"profile at the last row", [](auto& p) { p[5] = "1 503 "; }},
-        {"ignored top and widest stem at the last row", [](auto& p) {
-             p[3] = "503 503 0 0 503 0 3600000";
+        {"ignored top at the last row and the widest stem", [](auto& p) {
+             p[3] = "100 100 0 0 503 0 3600000";
              p[5] = "1 503 ";
          }},
     };

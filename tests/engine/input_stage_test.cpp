@@ -1,5 +1,6 @@
 #include "engine_run_support.h"
 #include "input_reading.h"
+#include "run_status.h"
 #include "run_state.h"
 #include "unit_conversion.h"
 
@@ -187,14 +188,23 @@ namespace {
 
 TEST(InputStage, SandMethodIsReadAsARealAndOnlyAWholeValueNamesAMethod)
 {
-    // The method line is a real item: 2.0 is the Beta method; a value that is not a whole number, or one beyond
-    // any integer, names no method.
-    const std::pair<const char*, int32_t> cases[] = {{"2", 2}, {"2.0", 2}, {"3.", 3}, {"2.5", 0}, {"1E10", 0},
-                                                     {"-1E10", 0}, {"3E9", 0}};
-    for (const auto& [text, method] : cases) {
+    // The method line is a real item: 2.0 is the Beta method. A value that is not 1, 2 or 3 names no method and
+    // is refused.
+    const std::pair<const char*, int32_t> methods[] = {{"2", 2}, {"2.0", 2}, {"3.", 3}, {"1", 1}};
+    for (const auto& [text, method] : methods) {
         std::vector<std::string> lines = SandProject();
         lines[8] = text;
         EXPECT_EQ(ReadProject(lines)->layers.SFMETH[2], method) << text;
+    }
+    for (const char* text : {"2.5", "0", "4", "1E10", "-1E10", "3E9"}) {
+        std::vector<std::string> lines = SandProject();
+        lines[8] = text;
+        try {
+            ReadProject(lines);
+            ADD_FAILURE() << text << " was read";
+        } catch (const engine::RunStop& stop) {
+            EXPECT_EQ(stop.Status(), engine::kStatusInputRefused) << text;
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,7 @@ TEST(ListDirectedRecord, IntegersTakeTwelveColumnsRealsAreG15_7)
 
     EXPECT_EQ(ListDirectedRecord(std::vector<FormatValue>{5, 1.5f, 130}),
               "           5   1.500000             130");
+    EXPECT_THROW(ListDirectedRecord(std::vector<FormatValue>{5, std::nanf("")}), engine::NonFiniteValue);
 }
 
 ListDirectedReader Reader(std::vector<std::string> lines) { return ListDirectedReader("pile.kq8d", std::move(lines)); }

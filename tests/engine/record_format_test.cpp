@@ -31,6 +31,23 @@ TEST_P(RecordFormatTable, WritesTheRecords)
     EXPECT_EQ(FormatRecords(c.format, c.values), c.expected) << c.format;
 }
 
+// A value that is not a finite number is never hidden behind asterisks: writing it fails, naming the record so far.
+TEST(RecordFormat, ARealThatIsNotFiniteIsNotWritten)
+{
+    const double notFinite[] = {std::nan(""), std::numeric_limits<double>::infinity(),
+                                -std::numeric_limits<double>::infinity()};
+    for (double value : notFinite)
+        for (const char* format : {"( 5X 'QU =' F8.2 )", "( 5X 'QU =' E10.3 )", "( 5X 'QU =' G15.7 )"}) {
+            try {
+                FormatRecords(format, std::vector<FormatValue>{value});
+                ADD_FAILURE() << format << " wrote " << value;
+            } catch (const engine::NonFiniteValue& error) {
+                EXPECT_STREQ(error.what(), "a value that is not a finite number was about to be written after \"QU =\"");
+            }
+        }
+    EXPECT_THROW(FormatRecords("( F8.2 )", std::vector<FormatValue>{std::nan("")}), engine::NonFiniteValue);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Layouts, RecordFormatTable,
     testing::Values(
@@ -53,8 +70,6 @@ INSTANTIATE_TEST_SUITE_P(
                    {"0.50.50-.50***"}},
         FormatCase{"FixedOverflow", "( F5.1 F9.2 F9.2 )", {12345.6, 1234567.0, 123456.7},
                    {std::string(14, '*') + "123456.70"}},
-        FormatCase{"NotFinite", "( F8.2 E10.3 )", {std::nan(""), std::numeric_limits<double>::infinity()},
-                   {std::string(18, '*')}},
         FormatCase{"Exponent", "( E10.3 E10.3 E10.3 E10.3 )", {2116.8, 1.0E10f, 25.0, 0.0},
                    {" 0.212E+04 0.100E+11 0.250E+02 0.000E+00"}},
         FormatCase{"ExponentRoundingAndSign", "( E10.3 E10.3 E9.3 E8.3 )", {-0.00123, 9999.6, -2116.8, -2116.8},

@@ -268,7 +268,7 @@ TEST(TzLoadSettlement, AFirstPointBelowTheProfileSetsStatus2)
     const std::vector<std::string> report = TzRun::Records(run->files.report);
     ASSERT_EQ(report.size(), 3u);
     EXPECT_EQ(report[2], "     THE VALUE OF X = 0.132E+03 IS BEYOND THE EXTENT OF THE INPUT STRENGTH CURVE 1");
-    EXPECT_TRUE(TzRun::Records(run->files.notes).empty());
+    EXPECT_EQ(TzRun::Records(run->files.notes), report); // the run notes say why the run stopped
     EXPECT_TRUE(TzRun::Records(run->files.tzPlot).empty());
 }
 
