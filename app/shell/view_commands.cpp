@@ -1,6 +1,7 @@
 #include "main_form.h"
 
 #include "graph_plot.h"
+#include "about_box.h"
 #include "app_export_prompts.h"
 #include "app_view_messages.h"
 #include "dlg_block.h"
@@ -124,4 +125,7 @@ void TMainForm::Restart3DView()
         view->RestartViewButtonClick();
 }
 
-void TMainForm::ShowAbout() {}
+void TMainForm::ShowAbout()
+{
+    ShowAboutBox(this, fDialogs);
+}

@@ -62,14 +62,37 @@ private slots:
         const std::string project = f.form->Project().FileName;
         const std::string original = Read(project);
 
-        for (QAction* window : {a.DataTitle, a.PileProperties, a.SoilLayers, a.WaterTable, a.ControlOptions,
-                                a.ViewSoil}) {
-            window->trigger();
+        const std::pair<QAction*, TChildKind> windows[] = {
+            {a.DataTitle, TChildKind::Title},           {a.PileProperties, TChildKind::ShaftProps},
+            {a.SoilLayers, TChildKind::SoilLayers},     {a.SafetyFactor, TChildKind::SafetyFactor},
+            {a.WaterTable, TChildKind::WaterTable},     {a.ControlOptions, TChildKind::Options},
+            {a.ViewSoil, TChildKind::SideView},         {a.DesignCharts, TChildKind::DesignCharts}};
+        QVERIFY(!a.SafetyFactor->isEnabled() || f.form->Project().NLRFD != 1);
+        f.form->UpdateActions();
+        for (const auto& [action, kind] : windows) {
+            if (!action->isEnabled())
+                continue;  // the factor of safety of an LRFD project
+            action->trigger();
             QApplication::processEvents();
+            QVERIFY2(f.form->ChildExists(kind), qPrintable(action->text()));
         }
+        a.ShaftLoad->trigger();
+        QVERIFY(f.form->ChildExists(TChildKind::DesignLoad));
+        a.ShaftLength->trigger();
+        QVERIFY(f.form->ChildExists(TChildKind::ShaftLength));
+        QVERIFY(!f.form->ChildExists(TChildKind::DesignLoad));
         a.UnitsSI->trigger();
         a.UnitsEnglish->trigger();
+        const bool lrfd = f.form->Project().NLRFD == 1;
+        (lrfd ? a.MethodAsd : a.MethodLrfd)->trigger();
+        (lrfd ? a.MethodLrfd : a.MethodAsd)->trigger();
         QVERIFY(f.form->HideAll());
+        f.dialogs.exec = [](QDialog& dialog) {
+            dialog.show();
+            dialog.accept();
+            return QDialog::Accepted;
+        };
+        a.HelpAbout->trigger();
 
         a.CompRun->trigger();
         QCOMPARE(f.dialogs.informations.last(),
