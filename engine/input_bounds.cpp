@@ -37,7 +37,7 @@ constexpr Bounds kUnitWeight{{0.0f, 1000.0f}, {0.0f, 157.0f}, "lb/ft3", "kN/m3"}
 constexpr Bounds kStrength{{0.0f, 1.0E7f}, {0.0f, 480000.0f}, "lb/ft2", "kN/m2"};
 // 1.0E10 is the engine's "no limit"; a negative end-bearing limit is the unit end bearing itself.
 constexpr Bounds kSideLimit{{0.0f, 1.0E10f}, {0.0f, 1.0E10f}, "lb/ft2", "kN/m2"};
-constexpr Bounds kEndLimit{{-1.0E10f, 1.0E10f}, {-1.0E10f, 1.0E10f}, "lb/ft2", "kN/m2"};
+constexpr Bounds kEndLimit{{-1.0E7f, 1.0E10f}, {-480000.0f, 1.0E10f}, "lb/ft2", "kN/m2"};
 constexpr Bounds kShaftModulus{{1000.0f, 3.0E8f}, {1000.0f, 3.0E8f}, "lb/in2", "kN/m2"};
 constexpr Bounds kRockModulus{{0.0f, 3.0E8f}, {0.0f, 3.0E8f}, "lb/in2", "kN/m2"};
 constexpr Bounds kAngle{{0.0f, 89.0f}, {0.0f, 89.0f}, "degrees", "degrees"};
@@ -47,7 +47,7 @@ constexpr Bounds kFactor{{0.0f, 1.0f}, {0.0f, 1.0f}, "", ""};
 constexpr Bounds kPoissonRatio{{0.0f, 0.5f}, {0.0f, 0.5f}, "", ""};
 constexpr Bounds kCoefficient{{0.0f, 100.0f}, {0.0f, 100.0f}, "", ""};
 constexpr Bounds kBaseRatio{{0.0f, 10.0f}, {0.0f, 10.0f}, "", ""};
-constexpr Bounds kSafetyFactor{{0.1f, 100.0f}, {0.1f, 100.0f}, "", ""};
+constexpr Bounds kSafetyFactor{{0.1f, 99.0f}, {0.1f, 99.0f}, "", ""};
 
 // A per-layer quantity read on both type lines: the soil types that read it and its bounds. A blank (0) may
 // stand for "none" where the range does not hold 0.

@@ -102,7 +102,7 @@ TEST(InputRefusal, RefusesWhatTheEngineCannotAnalyse)
         {"negative base ratio", [](auto& p) { p[3] = "3 4 -2 30 5 0 3600000"; },
          "the base/shaft diameter ratio (-2) must lie between 0 and 10"},
         {"zero factor of safety", [](auto& p) { p[4] = "1 10 50 0 2.5"; },
-         "the factor of safety on side resistance (0) must lie between 0.1 and 100"},
+         "the factor of safety on side resistance (0) must lie between 0.1 and 99"},
         // Steps that run the loops the wrong way; a negative count of t-z depths.
         {"negative length increment",
          [](auto& p) {
