@@ -10,6 +10,7 @@
 #include "project_paths.h"
 #include "result_plots.h"
 #include "table_form.h"
+#include "tool_icons.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -29,6 +30,7 @@ TMainForm::TMainForm(IAppDialogs& dialogs, TAppSettings& settings, QWidget* pare
       fDocument(std::make_unique<TProjectDocument>()), fPlots(std::make_unique<TResultPlots>()),
       fViewMessages(std::make_unique<TAppViewMessages>(dialogs))
 {
+    setWindowIcon(ToolIcon("Borvik 2017"));
     fMdiArea = new QMdiArea(this);
     fMdiArea->setBackground(Qt::white);
     setCentralWidget(fMdiArea);

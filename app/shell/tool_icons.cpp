@@ -18,6 +18,7 @@ struct TTile {
 const QHash<QString, TTile>& Tiles()
 {
     static const QHash<QString, TTile> tiles{
+        {"Borvik 2017", {"B", QColor(30, 70, 130)}},
         {"Title", {"T", QColor(70, 90, 140)}},
         {"Drilled Shaft Properties", {"DS", QColor(110, 80, 50)}},
         {"Soil Layer Data", {"SL", QColor(150, 110, 40)}},
