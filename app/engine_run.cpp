@@ -10,11 +10,7 @@
 
 namespace {
 
-constexpr const char* kNamesFile = "names.dat";
-constexpr const char* kTzDiamFile = "TZDIAM.DAT";
 constexpr const char* kBindFailed = "Attempt to initialize DLL failed";
-
-using TEngineEntry = int32_t (*)(int32_t);
 
 // Makes a folder the current directory for its lifetime.
 class TScopedCurrentDirectory {
@@ -61,22 +57,17 @@ std::string ReplaceExtension(const std::string& fileName, const std::string& ext
 
 TRunFileList DeriveRunFiles(const std::string& projectFile)
 {
-    return {projectFile,
-            ReplaceExtension(projectFile, ".kq8o"),
-            ReplaceExtension(projectFile, ".kq8p"),
-            ReplaceExtension(projectFile, ".kq8r"),
-            ReplaceExtension(projectFile, ".kq8z"),
-            ReplaceExtension(projectFile, ".kq8w"),
-            ReplaceExtension(projectFile, ".kq8t"),
-            ReplaceExtension(projectFile, ".kq8q")};
+    TRunFileList files;
+    for (const engine::NamesFileLine& line : engine::kNamesFileLines)
+        files.*line.name = *line.extension ? ReplaceExtension(projectFile, line.extension) : projectFile;
+    return files;
 }
 
 bool WriteNamesFile(const std::string& path, const TRunFileList& files)
 {
     std::string text = std::string(kProgramVersion) + "\r\n0\r\n";
-    for (const std::string* name : {&files.project, &files.report, &files.plot, &files.notes, &files.tzReport,
-                                    &files.qwList, &files.tzPlot, &files.qwPlot})
-        text += *name + "\r\n";
+    for (const engine::NamesFileLine& line : engine::kNamesFileLines)
+        text += files.*line.name + "\r\n";
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file)
         return false;
@@ -95,17 +86,17 @@ TEngineRunResult RunEngineOnProject(const std::string& projectFile, const std::s
         result.message = "Cannot open the project folder: " + folder.Error();
         return result;
     }
-    if (!WriteNamesFile(kNamesFile, files)) {
-        result.message = std::string("Cannot write ") + kNamesFile + " in the project folder";
+    if (!WriteNamesFile(engine::kNamesFile, files)) {
+        result.message = std::string("Cannot write ") + engine::kNamesFile + " in the project folder";
         return result;
     }
     {
         TDynamicLibrary library(libraryPath);
-        TEngineEntry entry = nullptr;
+        engine::EntryFunction entry = nullptr;
         try {
             library.Open();
             if (library.IsOpen())
-                entry = library.FindProcedureAs<TEngineEntry>("IBORVIK");
+                entry = library.FindProcedureAs<engine::EntryFunction>(engine::kEntryName);
         } catch (const EDLLError&) {
             entry = nullptr;
         }
@@ -113,13 +104,13 @@ TEngineRunResult RunEngineOnProject(const std::string& projectFile, const std::s
             result.message = kBindFailed;
             return result;
         }
-        result.status = entry(3);
+        result.status = entry(engine::kRunMode);
         result.called = true;
-        DeleteIfExists(kTzDiamFile);
+        DeleteIfExists(engine::kTzDiamFile);
         DeleteIfExists(files.qwList);
         DeleteIfExists(files.tzPlot);
         DeleteIfExists(files.qwPlot);
     }
-    DeleteIfExists(kNamesFile);
+    DeleteIfExists(engine::kNamesFile);
     return result;
 }

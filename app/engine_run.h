@@ -1,5 +1,7 @@
 #pragma once
 
+#include "borvik_engine.h"
+
 #include <cstdint>
 #include <string>
 
@@ -9,17 +11,8 @@
 inline constexpr const char* kProgramVersion = "2017.8.3";
 inline constexpr const char* kEngineLibraryName = "Borvik2017_DLL.so";
 
-// The eight files of a run, all derived from the project file's name.
-struct TRunFileList {
-    std::string project;  // the engine's input data file
-    std::string report;   // ".kq8o"
-    std::string plot;     // ".kq8p"
-    std::string notes;    // ".kq8r", the run notes
-    std::string tzReport; // ".kq8z"
-    std::string qwList;   // ".kq8w", scratch
-    std::string tzPlot;   // ".kq8t", scratch
-    std::string qwPlot;   // ".kq8q", scratch
-};
+// The eight files of a run, all derived from the project file's name by the extensions of the engine contract.
+using TRunFileList = engine::RunFileNames;
 
 // Replaces everything from the last "." of the file-name part onward by `extension` (which starts with "."); a
 // name without an extension gets it appended.
@@ -27,7 +20,8 @@ std::string ReplaceExtension(const std::string& fileName, const std::string& ext
 
 TRunFileList DeriveRunFiles(const std::string& projectFile);
 
-// Writes the ten lines of names.dat (CR LF): version, the reserved integer 0, the eight file names.
+// Writes the ten lines of names.dat (CR LF): version, the reserved integer 0, the eight file names in the
+// contract's order.
 // Returns false when the file cannot be written.
 bool WriteNamesFile(const std::string& path, const TRunFileList& files);
 
@@ -41,6 +35,6 @@ struct TEngineRunResult {
 };
 
 // Runs the engine once on a saved project file (a full path): makes the project folder the current directory,
-// writes names.dat there, binds the library, calls IBORVIK(3), deletes "TZDIAM.DAT", the three scratch files and
+// writes names.dat there, binds the library, calls IBORVIK in the run mode, deletes "TZDIAM.DAT", the three scratch files and
 // names.dat, and restores the current directory. When the library cannot be bound nothing is called or deleted.
 TEngineRunResult RunEngineOnProject(const std::string& projectFile, const std::string& libraryPath);

@@ -14,8 +14,6 @@
 namespace engine {
 namespace {
 
-constexpr size_t kVersionWidth = 12;
-constexpr size_t kNameWidth = 255;
 constexpr size_t kScratchRecordWidth = 80;
 
 std::string TrimTrailingBlanks(const std::string& text)
@@ -30,9 +28,9 @@ std::string FileListName(ListDirectedReader& reader, const char* role)
     std::string line = std::to_string(reader.LineNumber());
     if (name.empty())
         throw RunStop(kStatusFileList, std::string(kNamesFile) + ", line " + line + ": no name for the " + role);
-    if (name.size() > kNameWidth)
+    if (name.size() > kNamesNameWidth)
         throw RunStop(kStatusFileList, std::string(kNamesFile) + ", line " + line + ": the name of the " + role +
-                                           " is longer than " + std::to_string(kNameWidth) + " characters");
+                                           " is longer than " + std::to_string(kNamesNameWidth) + " characters");
     return name;
 }
 
@@ -222,19 +220,13 @@ void ReadFileList(RunState& run)
     ListDirectedReader reader(kNamesFile, std::move(lines));
     try {
         std::string version = reader.ReadLine();
-        version.resize(kVersionWidth, ' ');
+        version.resize(kNamesVersionWidth, ' ');
         run.files.version = version;
         int32_t reserved = 0;
         reader.Read({&reserved});
         RunFileNames& names = run.files.names;
-        names.input = FileListName(reader, "input data file");
-        names.report = FileListName(reader, "output file");
-        names.plot = FileListName(reader, "plot output file");
-        names.notes = FileListName(reader, "runtime file");
-        names.tzReport = FileListName(reader, "t-z report");
-        names.qwList = FileListName(reader, "q-w listing file");
-        names.tzPlot = FileListName(reader, "t-z plot file");
-        names.qwPlot = FileListName(reader, "q-w plot file");
+        for (const NamesFileLine& line : kNamesFileLines)
+            names.*line.name = FileListName(reader, line.role);
     } catch (const InputReadError& error) {
         throw RunStop(kStatusFileList, error.what());
     }

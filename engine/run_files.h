@@ -1,5 +1,6 @@
 #pragma once
 
+#include "borvik_engine.h"
 #include "list_directed.h"
 #include "record_file.h"
 
@@ -7,24 +8,6 @@
 #include <string>
 
 namespace engine {
-
-inline constexpr const char* kNamesFile = "names.dat";
-inline constexpr const char* kChartFile = "CHART.DAT";
-inline constexpr const char* kTzDiamFile = "TZDIAM.DAT";
-inline constexpr const char* kTzDataFile = "TZDATA.DAT";
-inline constexpr const char* kRockMessageFile = "ROCKMSG.DAT";
-
-// The file names of a run, lines 3 to 10 of names.dat.
-struct RunFileNames {
-    std::string input;
-    std::string report;
-    std::string plot;
-    std::string notes;     // the run notes ("runtime file")
-    std::string tzReport;
-    std::string qwList;    // scratch: q-w listing, appended to the t-z report
-    std::string tzPlot;    // scratch: t-z plot data, appended to the plot data file
-    std::string qwPlot;    // scratch: q-w plot data, appended to the plot data file
-};
 
 // The open files of a run. Every output file is emptied when it is opened.
 struct RunFiles {

@@ -51,9 +51,8 @@ QString ProposedSaveName(const QString& fileName)
 bool FitsEngineNameField(const QString& fileName)
 {
     const TRunFileList files = DeriveRunFiles(fileName.toStdString());
-    for (const std::string* name : {&files.project, &files.report, &files.plot, &files.notes, &files.tzReport,
-                                    &files.qwList, &files.tzPlot, &files.qwPlot})
-        if (name->size() > kEngineNameBytes)
+    for (const engine::NamesFileLine& line : engine::kNamesFileLines)
+        if ((files.*line.name).size() > kEngineNameBytes)
             return false;
     return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "borvik_engine.h"
+
 #include <QString>
 
 #include <optional>
@@ -24,6 +26,6 @@ bool HasCurrentExtension(const QString& fileName);
 // The name Save As proposes: the project's name with ".kq8d" in place of another extension.
 QString ProposedSaveName(const QString& fileName);
 
-// Every file name the engine reads from names.dat must fit its 255-byte field.
-inline constexpr int kEngineNameBytes = 255;
+// Every file name the engine reads from names.dat must fit its field.
+inline constexpr int kEngineNameBytes = static_cast<int>(engine::kNamesNameWidth);
 bool FitsEngineNameField(const QString& fileName);

@@ -63,7 +63,7 @@ void TMainForm::CompRun()
         fDialogs.Information(this, QString::fromStdString(result.message));
         return;
     }
-    fDialogs.Information(this, QStringLiteral("%1\n%2").arg(result.status == 0 ? kCompleted : kCompletedWithErrors,
+    fDialogs.Information(this, QStringLiteral("%1\n%2").arg(result.status == engine::kStatusNormal ? kCompleted : kCompletedWithErrors,
                                                           kCheckOutput));
     HideAll();
     LoadResults(true, started);

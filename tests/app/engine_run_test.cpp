@@ -23,7 +23,7 @@ TEST(RunFileList, ExtensionsAreReplacedInTheFileNamePartOnly)
         EXPECT_EQ(ReplaceExtension(project, ".kq8o"), report) << project;
 
     TRunFileList files = DeriveRunFiles("/work/Pile.kq8d");
-    EXPECT_EQ(files.project, "/work/Pile.kq8d");
+    EXPECT_EQ(files.input, "/work/Pile.kq8d");
     EXPECT_EQ(files.plot, "/work/Pile.kq8p");
     EXPECT_EQ(files.notes, "/work/Pile.kq8r");
     EXPECT_EQ(files.tzReport, "/work/Pile.kq8z");

@@ -96,7 +96,7 @@ TEST(CapacityRun, DesignLoadBeyondTheProfileStopsWithStatus7)
     std::vector<std::string> project = Fixture("capacity_layers.kq8d");
     project[2] = "1 1 1 5 0 2 0 0 0 0 0";
     project[4] = "3 100 1000 2 2.5";
-    ASSERT_EQ(RunProject(folder, project), 7);
+    ASSERT_EQ(RunProject(folder, project), engine::kStatusNeedAnotherLayer);
     const std::string message = "   *********** NEED ANOTHER SOIL LAYER ************";
     for (const char* file : {"Pile.kq8r", "Pile.kq8o"}) {
         const std::vector<std::string> records = Records(folder / file);

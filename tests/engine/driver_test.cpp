@@ -86,11 +86,11 @@ TEST(Driver, TimestampLayout)
 TEST(Driver, ModesOtherThanThreeTouchNoFile)
 {
     TestFolder folder;
-    WriteBytes(folder / "names.dat", JoinCrLf(NamesLines(folder)));
+    WriteBytes(folder / engine::kNamesFile, JoinCrLf(NamesLines(folder)));
     WriteBytes(folder / "Pile.kq8d", JoinCrLf(SandProject()));
     InFolder inFolder(folder);
     for (int32_t mode : {0, 1, 4})
-        EXPECT_EQ(IBORVIK(mode), 1);
+        EXPECT_EQ(IBORVIK(mode), engine::kStatusNotRun);
     size_t files = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.Path()))
         ++files;
@@ -134,23 +134,23 @@ TEST(Driver, FileListFailuresStopBeforeTheReportIsOpened)
     };
     for (const Case& c : cases) {
         TestFolder folder;
-        EXPECT_EQ(RunProject(folder, SandProject(), c.names(folder)), 10) << c.name;
+        EXPECT_EQ(RunProject(folder, SandProject(), c.names(folder)), engine::kStatusFileList) << c.name;
         EXPECT_FALSE(std::filesystem::exists(folder / "Pile.kq8o")) << c.name;
         EXPECT_EQ(ReadBytes(folder / "Pile.kq8d"), JoinCrLf(SandProject())) << c.name;
     }
 
     TestFolder empty;
     InFolder inFolder(empty);
-    EXPECT_EQ(IBORVIK(3), 10);
+    EXPECT_EQ(IBORVIK(engine::kRunMode), engine::kStatusFileList);
     EXPECT_TRUE(std::filesystem::is_empty(empty.Path()));
 }
 
 TEST(Driver, MissingInputIsReportedInTheReportAndRunNotes)
 {
     TestFolder folder;
-    WriteBytes(folder / "names.dat", JoinCrLf(NamesLines(folder)));
+    WriteBytes(folder / engine::kNamesFile, JoinCrLf(NamesLines(folder)));
     InFolder inFolder(folder);
-    EXPECT_EQ(IBORVIK(3), 11);
+    EXPECT_EQ(IBORVIK(engine::kRunMode), engine::kStatusInputMissing);
     for (const char* file : {"Pile.kq8o", "Pile.kq8r"}) {
         std::vector<std::string> records = Records(folder / file);
         ASSERT_EQ(records.size(), 2u) << file;
@@ -165,7 +165,7 @@ TEST(Driver, BadItemNamesFileLineAndItem)
     TestFolder folder;
     std::vector<std::string> project = SandProject();
     project[3] = "3 4 0 x 5 0 3600000";
-    EXPECT_EQ(RunProject(folder, project), 12);
+    EXPECT_EQ(RunProject(folder, project), engine::kStatusInputRead);
     std::string expected = "*** RUN STOPPED: the input cannot be read: \"" + (folder / "Pile.kq8d") +
                            "\", line 4, item 4: \"x\" is not a number";
     for (const char* file : {"Pile.kq8o", "Pile.kq8r"}) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "borvik_engine.h"
 #include "test_folder.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +12,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-extern "C" int32_t IBORVIK(int32_t mode);
 
 // A small English project: one sand layer 70 ft deep, shafts of 3 to 4 ft, 50 ft long.
 inline std::vector<std::string> SandProject()
@@ -37,12 +36,12 @@ inline std::string JoinCrLf(const std::vector<std::string>& lines)
     return text;
 }
 
-// names.dat lines for a project "Pile" in `folder`: version, reserved integer, the eight file names.
+// names.dat lines for a project "Pile.kq8d" in `folder`: version, reserved integer, the eight file names.
 inline std::vector<std::string> NamesLines(const TestFolder& folder, const std::string& version = "2017.8.3")
 {
     std::vector<std::string> lines = {version, "0"};
-    for (const char* extension : {".kq8d", ".kq8o", ".kq8p", ".kq8r", ".kq8z", ".kq8w", ".kq8t", ".kq8q"})
-        lines.push_back(folder / ("Pile" + std::string(extension)));
+    for (const engine::NamesFileLine& line : engine::kNamesFileLines)
+        lines.push_back(folder / ("Pile" + std::string(*line.extension ? line.extension : ".kq8d")));
     return lines;
 }
 
@@ -64,9 +63,9 @@ inline int32_t RunProject(const TestFolder& folder, const std::vector<std::strin
                           const std::vector<std::string>& names)
 {
     WriteBytes(folder / "Pile.kq8d", JoinCrLf(project));
-    WriteBytes(folder / "names.dat", JoinCrLf(names));
+    WriteBytes(folder / engine::kNamesFile, JoinCrLf(names));
     InFolder inFolder(folder);
-    return IBORVIK(3);
+    return IBORVIK(engine::kRunMode);
 }
 
 inline int32_t RunProject(const TestFolder& folder, const std::vector<std::string>& project)
