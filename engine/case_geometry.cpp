@@ -1,5 +1,6 @@
 #include "case_geometry.h"
 
+#include "constants.h"
 #include "last_guard.h"
 #include "shaft_geometry.h"
 

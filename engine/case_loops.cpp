@@ -29,6 +29,7 @@ void MoveTo(RunState& run, const CasePosition& position)
     c.DRATIO = position.DIAM / run.input.DSTART;
     c.ICASE = position.ICASE;
     c.IDIAM = position.IDIAM;
+    // The shaft length of the input is the current case's length: written on purpose at every case move.
     run.input.DGH = position.DGH;
 }
 

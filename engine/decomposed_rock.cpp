@@ -1,5 +1,6 @@
 #include "decomposed_rock.h"
 
+#include "constants.h"
 #include "rock_curve.h"
 #include "rock_layer_values.h"
 #include "rock_notes.h"
@@ -10,7 +11,6 @@ namespace engine {
 
 namespace {
 
-constexpr float kAtmosphericPressure = 2115.7f; // psf
 constexpr float kWaterUnitWeight = 62.4f;       // pcf
 
 // The point of a type-5 layer the routines work at.
@@ -85,12 +85,12 @@ void ComputeDecomposedRockResistance(RunState& run)
         return;
     const float N = point.blowCount;
     const float sigma = point.stress;
-    const float phi = std::atan(std::pow(N / (12.2f + 20.3f * sigma / kAtmosphericPressure), 0.34f));
+    const float phi = std::atan(std::pow(N / (12.2f + 20.3f * sigma / kRockAtmosphericPressurePsf), 0.34f));
     const float sinPhi = std::sin(phi);
     const float K0 = (1.0f - sinPhi) * std::pow(423.14f * N / sigma, sinPhi);
     run.slice.SIGVH = K0 * std::tan(0.75f * phi) * sigma;
     const float D = point.socketDiameter;
-    run.slice.QB = 0.7854f * D * D * UnitBaseResistance(point) / 2000.0f;
+    run.slice.QB = kQuarterPi * D * D * UnitBaseResistance(point) / kPoundsPerTon;
 }
 
 void ComputeDecomposedRockSettlement(RunState& run, float shaftLength, float stemDiameter)
@@ -132,7 +132,7 @@ void ComputeDecomposedRockSettlement(RunState& run, float shaftLength, float ste
     }
 
     // Elastic solution for a compressible shaft in a layer whose modulus grows with depth.
-    const float sideLoad = 2000.0f * run.layerResults.QSLAY[i];
+    const float sideLoad = kPoundsPerTon * run.layerResults.QSLAY[i];
     const float lambda = 5200.0f * Ec / E;
     const float zeta = std::log(2.0f * s * (2.5f * (1.5f * rho - 0.25f) + 0.25f));
     const float muL = 2.0f * s * std::sqrt(2.0f / (zeta * lambda));
@@ -147,7 +147,7 @@ void ComputeDecomposedRockSettlement(RunState& run, float shaftLength, float ste
     float Pt = sideLoad / share;
 
     // Plastic branch up to the ultimate capacity; the elastic line ends there at the latest.
-    const float baseLoad = HasStrength(run, i, point) ? 0.7854f * D * D * UnitBaseResistance(point) : 0.0f;
+    const float baseLoad = HasStrength(run, i, point) ? kQuarterPi * D * D * UnitBaseResistance(point) : 0.0f;
     const float QU = sideLoad + baseLoad;
     if (Pt > QU)
         Pt = QU;
@@ -155,10 +155,10 @@ void ComputeDecomposedRockSettlement(RunState& run, float shaftLength, float ste
     const float dw = 0.84f * (QU - Pt) / (D * 0.4f * E);
 
     for (int k = 1; k <= 10; ++k)
-        curve[static_cast<std::size_t>(k - 1)] = {static_cast<float>(k) * Pt / 10.0f / 2000.0f,
+        curve[static_cast<std::size_t>(k - 1)] = {static_cast<float>(k) * Pt / 10.0f / kPoundsPerTon,
                                                   static_cast<float>(k) * wt / 10.0f, 0.0f, 0.0f};
     for (int m = 1; m <= 4; ++m)
-        curve[static_cast<std::size_t>(m + 9)] = {(Pt + static_cast<float>(m) * (QU - Pt) / 4.0f) / 2000.0f,
+        curve[static_cast<std::size_t>(m + 9)] = {(Pt + static_cast<float>(m) * (QU - Pt) / 4.0f) / kPoundsPerTon,
                                                   wt + static_cast<float>(m) * dw / 4.0f, 0.0f, 0.0f};
     curve[14] = {curve[13].topLoad, 1.2f * (wt + dw), 0.0f, 0.0f};
     ConvertRockCurveToReportUnits(run, false);

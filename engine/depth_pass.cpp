@@ -2,6 +2,7 @@
 
 #include "case_geometry.h"
 #include "computation_warnings.h"
+#include "constants.h"
 #include "effective_stress.h"
 #include "last_guard.h"
 #include "slice_resistance.h"
@@ -95,6 +96,7 @@ void ComputeDepthRows(RunState& run)
             zcur0 = top;
             continue;
         }
+        // Written into the input on purpose: the layer bottom stays rounded to the foot for the rest of the run.
         layers.ZBOT[i] = std::floor(layers.ZBOT[i] + 0.5f);
         UpdateEffectiveStressTable(run);
         const int n = CountFrom(layers.ZBOT[i], "row of a layer bottom") - CountFrom(zcur0, "row of a layer top");

@@ -3,7 +3,7 @@
 #include "list_directed.h"
 #include "record_format.h"
 #include "tz_units.h"
-#include "unit_factors.h"
+#include "constants.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "echo_lines.h"
 
 #include "record_format.h"
-#include "unit_factors.h"
+#include "constants.h"
 
 #include <string>
 

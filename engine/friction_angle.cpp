@@ -1,5 +1,7 @@
 #include "friction_angle.h"
 
+#include "constants.h"
+
 #include <algorithm>
 #include <array>
 #include <span>
@@ -74,7 +76,7 @@ float EstimateFrictionAngle(float blowCount, float stressPsf)
     if (blowCount <= 0.0f)
         return 0.0f;
     const float N = std::min(blowCount, 90.0f);
-    const float p = stressPsf / 144.0f;
+    const float p = stressPsf / kSquareInchesPerSquareFoot;
     return std::clamp(AngleFromChart(N, p), 0.0f, 45.0f);
 }
 

@@ -14,7 +14,7 @@ std::string IntegerField(long long value, int width);
 // Fw.d: fixed point with `decimals` decimals; the leading zero of |x| < 1 is dropped when the field is too narrow.
 std::string FixedField(double value, int width, int decimals);
 
-// Ew.d: mantissa 0.ddd (d digits), exponent E+ee (or +eee beyond 99): E10.3 of 2116.8 is " 0.212E+04".
+// Ew.d: mantissa 0.ddd (d digits), exponent E+ee (or +eee beyond 99): E10.3 of 2345.6 is " 0.235E+04".
 std::string ExponentField(double value, int width, int decimals);
 
 // Gw.d: for a magnitude that rounds into [0.1, 10^d) fixed point with d significant digits in w - 4 columns

@@ -1,6 +1,7 @@
 #include "predicted_results.h"
 
 #include "computation_warnings.h"
+#include "constants.h"
 #include "last_guard.h"
 #include "report_units.h"
 
@@ -156,8 +157,9 @@ void ComputePredictedResults(RunState& run)
         if (in.KCYCL == 2) {
             const float d = c.DIAM;
             const float buoyancy = row.length > in.WTD ? (row.length - in.WTD) * d * d * 0.02450448f : 0.0f;
-            row.QB = row.volume * 4050.0f / 2000.0f - buoyancy;
+            row.QB = row.volume * 4050.0f / kPoundsPerTon - buoyancy;
             row.lrfdQB = row.QB;
+            // Written into the input on purpose: an uplift run keeps a base factor of safety of 1 from here on.
             in.FSB = 1.0f;
         }
         row.QU = row.QS + row.QB;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "unit_factors.h"
+#include "constants.h"
 
 namespace engine {
 

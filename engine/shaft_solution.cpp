@@ -1,5 +1,6 @@
 #include "shaft_solution.h"
 
+#include "constants.h"
 #include "tz_points.h"
 #include "tz_state.h"
 
@@ -66,7 +67,7 @@ ShaftHead Solve(const ShaftModel& shaft, float tipLoad, float tipMovement, std::
         float f = 0.0f, S = 0.0f, Pt = 0.0f, Pm = 0.0f, c = 0.0f, wtop = 0.0f, wmNext = 0.0f;
         for (int iteration = 1; iteration <= kMaxIterations; ++iteration) {
             f = transfers ? UnitLoadTransferAt(*shaft.points, place, y, wm) : 0.0f;
-            S = 3.1416f * shaft.diameter * s * f;
+            S = kPiSocketAndTz * shaft.diameter * s * f;
             Pt = Pb + S;
             Pm = Pb + S / 2.0f;
             c = s * Pm / EA;

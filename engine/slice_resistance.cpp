@@ -2,6 +2,7 @@
 
 #include "bearing_factor.h"
 #include "computation_warnings.h"
+#include "constants.h"
 #include "decomposed_rock.h"
 #include "effective_stress.h"
 #include "friction_angle.h"
@@ -20,7 +21,6 @@ namespace engine {
 
 namespace {
 
-constexpr float kRadiansPerDegree = 3.14159265f / 180.0f;
 constexpr float kWaterUnitWeight = 62.4f;
 constexpr float kStrongSocketPsf = 40320.0f;   // 280 psi
 constexpr float kEndBearingRockPsf = 144000.0f; // 1000 psi
@@ -61,8 +61,8 @@ void InterpolateLayerValues(RunState& run, int32_t type)
     if (run.estimates.SFEST[i] == 1)
         s.SFCOEF = EstimatedSideCoefficient(run, type, s.ZCUR);
 
-    s.FMAXZ = AtFraction(layers.FMAX[i], t) / 2000.0f;
-    s.QMAXZ = AtFraction(layers.QMAX[i], t) / 2000.0f;
+    s.FMAXZ = AtFraction(layers.FMAX[i], t) / kPoundsPerTon;
+    s.QMAXZ = AtFraction(layers.QMAX[i], t) / kPoundsPerTon;
     s.phi = AtFraction(layers.PHI[i], t);
     s.delta = 0.0f;
     if (type == kSand) {
@@ -98,7 +98,7 @@ void SetRockValues(RunState& run, int32_t type)
     const float strength = std::min(AtFraction(run.layers.QU[i], s.t), AtFraction(run.layers.FCCON[i], s.t));
     s.Ds = SocketDiameter(run, i, s.t, run.cases.DIAM);
     if (strength > kStrongSocketPsf) {
-        s.c = 144.0f * std::sqrt(strength / 144.0f);
+        s.c = kSquareInchesPerSquareFoot * std::sqrt(strength / kSquareInchesPerSquareFoot);
         s.SFCOEF = 2.5f;
     } else {
         s.c = strength;
@@ -106,7 +106,7 @@ void SetRockValues(RunState& run, int32_t type)
     }
     if (type == kStrongRock && run.input.KCYCL == 1 && strength > kEndBearingRockPsf)
         s.c = 0.0f;
-    run.rock.lastSocketStrengthPsi = strength / 144.0f;
+    run.rock.lastSocketStrengthPsi = strength / kSquareInchesPerSquareFoot;
 }
 
 // Decomposed rock (5) and weak rock (6) compute their own unit side resistance (SIGVH, psf) and QB.
@@ -123,6 +123,8 @@ void ApplySpecialTypes(RunState& run, int32_t type)
     SliceState& s = run.slice;
     if (type == kDecomposedRock || type == kWeakRock) {
         const int i = s.ILAY;
+        // Written into the input on purpose: with a design load given, the shaft length becomes the middle of
+        // this rock layer below the ignored top portion.
         if (run.input.METHOD == 1)
             run.input.DGH = (run.layers.ZBOT[i] + run.layers.ZTOP[i]) / 2.0f + run.input.TOPLENG;
         ComputeOwnRockResistance(run, type);
@@ -163,9 +165,9 @@ float UnitSideResistance(RunState& run, int32_t type)
     const int32_t method = run.layers.SFMETH[s.ILAY];
     float f = 0.0f;
     if (type == kDecomposedRock || type == kWeakRock) {
-        f = s.SIGVH / 2000.0f;
+        f = s.SIGVH / kPoundsPerTon;
     } else if (type == kSand && method == 2) {
-        s.SIGVH = MidSliceStress(run) / 2000.0f * upliftFactor;
+        s.SIGVH = MidSliceStress(run) / kPoundsPerTon * upliftFactor;
         f = std::min(s.SFCOEF * s.SIGVH, 2.1f);
     } else if (type == kSand && method == 3) {
         const float m = AtFraction(run.layers.XMEXP[s.ILAY], s.t);
@@ -173,13 +175,13 @@ float UnitSideResistance(RunState& run, int32_t type)
         const float sinPhi = std::sin(s.phi * kRadiansPerDegree);
         const float k0 = (1.0f - sinPhi) * std::pow(ocr, sinPhi);
         const float tanKp = TanDegrees(45.0f + s.phi / 2.0f);
-        f = std::min(tanKp * tanKp, k0) * s.SIGVH / 2000.0f;
+        f = std::min(tanKp * tanKp, k0) * s.SIGVH / kPoundsPerTon;
     } else if (type != kSand && method == 2) {
-        f = s.SFCOEF * MidSliceStress(run) / 2000.0f * upliftFactor;
+        f = s.SFCOEF * MidSliceStress(run) / kPoundsPerTon * upliftFactor;
         if (type == kGravellySand)
             f = std::min(f, 2.1f);
     } else {
-        f = s.SFCOEF * s.SIGVH / 2000.0f;
+        f = s.SFCOEF * s.SIGVH / kPoundsPerTon;
     }
     if (s.FMAXZ > 5.0e-8f)
         f = std::min(f, s.FMAXZ);
@@ -194,7 +196,7 @@ float ClayBaseResistance(const RunState& run, int32_t type)
     const float interpolatedNc = AtFraction(run.layers.XNC[i], s.t);
     const float nc = interpolatedNc > 1.0e-9f ? interpolatedNc : s.XNCZ;
     const bool cohesionGiven = run.layers.COHES[i].top > 1.0e-5f || run.layers.COHES[i].bot > 1.0e-5f;
-    const float cu = cohesionGiven ? s.c / 2000.0f : s.N / 10.0f;
+    const float cu = cohesionGiven ? s.c / kPoundsPerTon : s.N / 10.0f;
     const float reduction = LargeBaseReduction(s.ZCUR, run.cases.DBASE, cu);
     float q = nc * cu;
     if (type == kClay)
@@ -208,7 +210,7 @@ float SocketBaseResistance(RunState& run, int32_t type)
     SliceState& s = run.slice;
     const int i = s.ILAY;
     const float ds = s.Ds;
-    const float socketArea = 0.7854f * (ds * ds);
+    const float socketArea = kQuarterPi * (ds * ds);
     run.cases.ABASE = socketArea;
     run.cases.NBASEROWS = CountFrom(2.0f * ds, "number of base-zone rows of the socket");
 
@@ -217,7 +219,7 @@ float SocketBaseResistance(RunState& run, int32_t type)
     if (type == kStrongRock && strength <= kEndBearingRockPsf)
         return 0.0f;
     const float ksp = StrongRockDiscontinuityFactor(run, i, s.t, ds);
-    return 3.0f * (qu / 2000.0f) * ksp * socketArea;
+    return 3.0f * (qu / kPoundsPerTon) * ksp * socketArea;
 }
 
 void ComputeBaseResistance(RunState& run, int32_t type)

@@ -1,5 +1,6 @@
 #include "soil_estimates.h"
 
+#include "constants.h"
 #include "effective_stress.h"
 #include "friction_angle.h"
 #include "record_format.h"
@@ -16,7 +17,6 @@ namespace {
 
 constexpr float kNotEntered = 1.0E-5f;
 constexpr float kNoAngles = 1.0E-8f;
-constexpr float kAtmosphericPressurePsf = 2116.8f;
 constexpr float kLeastCoefficient = 0.25f;
 
 bool BothBelow(const TopBot& pair, float limit)

@@ -1,5 +1,6 @@
 #include "strong_rock.h"
 
+#include "constants.h"
 #include "rock_curve.h"
 #include "rock_layer_values.h"
 #include "rock_notes.h"
@@ -130,7 +131,7 @@ private:
     // Settlement ratio gained over a layer by the elastic shortening of the shaft.
     float Shortening(float load, float thickness) const
     {
-        return modulus_ > 0.0f ? load * thickness / (0.7854f * modulus_ * diameter_ * diameter_ * diameter_) : 0.0f;
+        return modulus_ > 0.0f ? load * thickness / (kQuarterPi * modulus_ * diameter_ * diameter_ * diameter_) : 0.0f;
     }
 
     const Profile& profile_;
@@ -175,7 +176,7 @@ void ComputeStrongRockSettlement(RunState& run, float tipDepth, float stemDiamet
     for (std::size_t k = 0; k < ratios.size(); ++k) {
         const float r = Em > 0.0f ? std::min(ratios[k], yieldRatio) : ratios[k];
         const float Qb = Em > 0.0f ? Em * Ds * Ds * r / I : 0.0f;
-        const float shortening = Ec > 0.0f ? (rockTop + socketLength) * Qb / (Ec * 0.7854f * Ds * Ds) : 0.0f;
+        const float shortening = Ec > 0.0f ? (rockTop + socketLength) * Qb / (Ec * kQuarterPi * Ds * Ds) : 0.0f;
         const float S = shortening + r * Ds;
         const float S1 = soilAbove ? firstPass.Run(Qb, S).settlement : S;
         const float Qsa = S1 <= kFullSoilSideSettlement ? soilSide * S1 / kFullSoilSideSettlement : soilSide;

@@ -1,5 +1,6 @@
 #include "tz_case.h"
 
+#include "constants.h"
 #include "run_state.h"
 
 #include <stdexcept>
@@ -12,7 +13,7 @@ void SetUpTzCase(const RunState& run, TzCase& tzCase)
     tzCase.diameter = 12.0f * run.cases.DIAM;
     tzCase.baseDiameter = 12.0f * run.cases.DBASE;
     tzCase.tipDepth = 12.0f * handOver.tipDepth;
-    tzCase.tipLoadLimit = 2000.0f * handOver.tipBaseResistance;
+    tzCase.tipLoadLimit = kPoundsPerTon * handOver.tipBaseResistance;
     tzCase.modulus = run.input.IsSI() ? run.input.EPILEIN / 6.894f : run.input.EPILEIN;
     if (!(tzCase.diameter > 0.0f) || !(tzCase.modulus > 0.0f) || handOver.resultRowCount < 1)
         throw std::invalid_argument("t-z method: the stem diameter and the shaft modulus must be positive and the "
@@ -23,8 +24,8 @@ void SetUpTzCase(const RunState& run, TzCase& tzCase)
 
     const float D = tzCase.diameter;
     const float Db = tzCase.baseDiameter;
-    const float stemArea = 0.7854f * D * D;
-    const float baseArea = 0.7854f * Db * Db;
+    const float stemArea = kQuarterPi * D * D;
+    const float baseArea = kQuarterPi * Db * Db;
     tzCase.tipArea = Db > D ? baseArea : stemArea;
 
     ShaftModel& shaft = tzCase.shaft;

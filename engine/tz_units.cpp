@@ -1,5 +1,7 @@
 #include "tz_units.h"
 
+#include "constants.h"
+
 namespace engine {
 
 void SetUnitLabels(TzUnitLabels& labels, bool si)
@@ -22,7 +24,7 @@ float ListingMovement(float inches, bool si)
 
 float ListingForce(float pounds, bool si)
 {
-    return si ? pounds * 4.448f / 1000.0f : pounds / 2000.0f;
+    return si ? pounds * kNewtonsPerPound / 1000.0f : pounds / kPoundsPerTon;
 }
 
 float ListingPressure(float psi, bool si)

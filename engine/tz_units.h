@@ -1,5 +1,6 @@
 #pragma once
 
+#include "constants.h"
 #include "tz_state.h"
 
 namespace engine {
@@ -13,7 +14,7 @@ struct RunState;
 // Unit resistance from tons per square foot to psi.
 inline float TsfToPsi(float tsf)
 {
-    return tsf * 2000.0f / 144.0f;
+    return tsf * kPoundsPerTon / kSquareInchesPerSquareFoot;
 }
 
 // Sets the four labels: English "IN.", "IN.", "TON", "PSI"; SI " M.", " M.", "KN.", "KPA".

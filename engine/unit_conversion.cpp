@@ -1,6 +1,7 @@
 #include "unit_conversion.h"
 
-#include "unit_factors.h"
+#include "constants.h"
+
 
 #include <initializer_list>
 #include <utility>
@@ -73,7 +74,7 @@ void ConvertModuliToTsf(RunState& run)
     InputState& in = run.input;
     in.EPILEIN = in.EPILE;
     auto toTsf = [&](float& value) {
-        value = in.IsSI() ? value * kPsfPerKilopascal / 2000.0f : value * 144.0f / 2000.0f;
+        value = in.IsSI() ? value * kPsfPerKilopascal / kPoundsPerTon : value * kSquareInchesPerSquareFoot / kPoundsPerTon;
     };
     toTsf(in.EPILE);
     for (int i = 2; i <= in.NLAYER; ++i) {

@@ -1,5 +1,6 @@
 #include "weak_rock.h"
 
+#include "constants.h"
 #include "record_format.h"
 #include "rock_curve.h"
 #include "rock_notes.h"
@@ -12,7 +13,6 @@ namespace engine {
 namespace {
 
 constexpr float kSliceSettlementRatio = 0.05f;
-constexpr float kPi = 3.1416f;
 
 constexpr const char* kWarningHeading = "'                     WARNING MESSAGE                ' / "
                                         "'   ------------------------------------------------------------' / ";
@@ -78,7 +78,7 @@ void ComputeWeakRockSideResistance(RunState& run)
     const WeakRockSocket socket = EvaluateWeakRockSocket(run, point);
 
     WriteRangeWarnings(run, socket);
-    run.slice.QB = socket.baseLoad / 2000.0f;
+    run.slice.QB = socket.baseLoad / kPoundsPerTon;
     run.slice.SIGVH = socket.condition == 2 || socket.condition == 4 ? socket.peakSide : socket.mobilizedSide;
 }
 
@@ -97,18 +97,18 @@ void ComputeWeakRockSettlement(RunState& run, float shaftLength, float stemDiame
     point.meanIntactModulus = IntactModulusAt(run, i, point.dz);
     point.concreteDepth = ConcreteDepth::MiddleOfSocket;
 
-    const float sideOfShaft = 2000.0f * run.layerResults.QSLAY[i];
-    const float sideAboveRock = 2000.0f * run.rock.QSw;
+    const float sideOfShaft = kPoundsPerTon * run.layerResults.QSLAY[i];
+    const float sideAboveRock = kPoundsPerTon * run.rock.QSw;
     const float Ec = run.input.EPILE;
     const auto ratios = SettlementRatios(0.00009f, {0.0125f, 0.025f, 0.05f});
     for (std::size_t k = 0; k < ratios.size(); ++k) {
         point.settlementRatio = ratios[k];
         const WeakRockSocket socket = EvaluateWeakRockSocket(run, point);
         const float Ds = socket.diameter;
-        const float side = std::min(sideOfShaft, sideAboveRock + kPi * Ds * socket.length * socket.mobilizedSide);
-        const float load = (side + socket.baseLoad) / 2000.0f;
+        const float side = std::min(sideOfShaft, sideAboveRock + kPiSocketAndTz * Ds * socket.length * socket.mobilizedSide);
+        const float load = (side + socket.baseLoad) / kPoundsPerTon;
         const float lengthAbove = std::max(shaftLength - socket.length, 0.0f);
-        const float shortening = Ec > 0.0f ? lengthAbove * load / (Ec * 0.7854f * Ds * Ds) : 0.0f;
+        const float shortening = Ec > 0.0f ? lengthAbove * load / (Ec * kQuarterPi * Ds * Ds) : 0.0f;
         curve[k] = {load, socket.settlement + shortening, 0.0f, 0.0f};
     }
     WriteLoadSettlementHeading(run);

@@ -1,5 +1,6 @@
 #include "weak_rock_socket.h"
 
+#include "constants.h"
 #include "rock_layer_values.h"
 #include "rock_notes.h"
 #include "weak_rock_charts.h"
@@ -11,10 +12,8 @@ namespace engine {
 
 namespace {
 
-constexpr float kAtmosphericPressure = 2115.7f; // psf
 constexpr float kConcreteUnitWeight = 150.0f;   // pcf
 constexpr float kTan30 = 0.5773519f;
-constexpr float kPi = 3.1416f;
 constexpr float kMaxConcreteDepth = 40.0f;      // ft
 
 bool IsSocketRock(int32_t type)
@@ -77,7 +76,7 @@ WeakRockSocket EvaluateWeakRockSocket(RunState& run, const WeakRockPoint& point)
     if (run.input.IsSI())
         slump = slump * 1000.0f / 25.4f;
     const float rqd = AtFraction(layers.RQD[i], t);
-    const float delta = AtFraction(layers.DELTR[i], t) * 3.1416f / 180.0f;
+    const float delta = AtFraction(layers.DELTR[i], t) * kPiSocketAndTz / 180.0f;
     const float qu = AtFraction(layers.QU[i], t);
     socket.diameter = SocketDiameter(run, i, t, point.stemDiameter);
     socket.settlement = point.settlementRatio * socket.diameter;
@@ -101,7 +100,7 @@ WeakRockSocket EvaluateWeakRockSocket(RunState& run, const WeakRockPoint& point)
         NoteRockInputGap(run, i, RockInputGap::WeakRockStrength);
         return socket;
     }
-    const float alpha = LookupAlphaFactor(sigmaN / kAtmosphericPressure, qu);
+    const float alpha = LookupAlphaFactor(sigmaN / kRockAtmosphericPressurePsf, qu);
     const float fa0 = rough ? 0.5f * qu : alpha * qu * std::tan(delta) / kTan30;
     socket.peakSide = JointReductionFactor(modulusRatio) * fa0;
     const float fa = socket.peakSide;
@@ -117,7 +116,7 @@ WeakRockSocket EvaluateWeakRockSocket(RunState& run, const WeakRockPoint& point)
     if (!(Em > 0.0f) || !(Ec > 0.0f))
         return socket;
 
-    const float n = std::min(rough ? sigmaN / qu : LookupWeakRockChart(Ep / sigmaN, qu / kAtmosphericPressure), 1.0f);
+    const float n = std::min(rough ? sigmaN / qu : LookupWeakRockChart(Ep / sigmaN, qu / kRockAtmosphericPressurePsf), 1.0f);
     const float lambda = socket.length / socket.diameter;
     const float rootLambda = std::sqrt(lambda);
     const float g = std::log10(Ec / Em);
@@ -126,7 +125,7 @@ WeakRockSocket EvaluateWeakRockSocket(RunState& run, const WeakRockPoint& point)
     const float wt = socket.settlement;
 
     if (gamma > 0.0f && fa > 0.0f) {
-        const float theta = Ep * omega * wt / (kPi * socket.length * fa * gamma);
+        const float theta = Ep * omega * wt / (kPiSocketAndTz * socket.length * fa * gamma);
         socket.mobilizedSide = MobilizedFraction(theta, n) * fa;
     }
 
@@ -136,7 +135,7 @@ WeakRockSocket EvaluateWeakRockSocket(RunState& run, const WeakRockPoint& point)
         c = 2.0f * Em * 0.641592f * lambda / (1.0f + lambda) *
             std::pow(200.0f * (1.0f + lambda) * spread / (957.5597f * socket.length * gamma), 0.67f);
     const float qb = std::min(2.5f * qu, 20.88f * std::pow(304.8f * wt, 0.67f) * c);
-    socket.baseLoad = 0.7854f * socket.diameter * socket.diameter * qb;
+    socket.baseLoad = kQuarterPi * socket.diameter * socket.diameter * qb;
     return socket;
 }
 

@@ -1,7 +1,7 @@
 #include "engine_run_support.h"
 #include "report_table.h"
 #include "run_state.h"
-#include "unit_factors.h"
+#include "constants.h"
 
 #include <gtest/gtest.h>
 
