@@ -32,9 +32,8 @@ int32_t SoilTypeAt(const TzProfile& profile, float depthIn)
 
 } // namespace
 
-void PrintAdditionalTzCurves(RunState& run)
+void PrintAdditionalTzCurves(RunState& run, int32_t boundLine)
 {
-    const int32_t boundLine = run.cases.ID2;
     const int32_t count = run.input.NTZ;
     if (count < 0 || count > kMaxTzDepths)
         throw std::invalid_argument("the number of additional t-z depths is not 0 to " + std::to_string(kMaxTzDepths));

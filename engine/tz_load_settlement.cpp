@@ -139,9 +139,8 @@ SolvedSteps SolveLoadSteps(RunState& run, const TzCase& tzCase)
 
 } // namespace
 
-void ComputeTzLoadSettlement(RunState& run)
+void ComputeTzLoadSettlement(RunState& run, int32_t boundLine)
 {
-    const int32_t boundLine = run.cases.ID2;
     const bool si = run.input.IsSI();
     OpenTzDataListing(run.tz.listing);
     SetUnitLabels(run.tz.labels, si);

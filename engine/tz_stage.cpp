@@ -14,10 +14,8 @@ void RunAdditionalTzCurves(RunState& run)
     WriteFormatted(run.files.report, "( / / / 5X 'ADDITIONAL TZ CURVES' / 5X '--------------------' )");
     WriteFormatted(run.files.report,
                    "( / / 5X 'NOTE: TZ AND QW CURVES DATA ARE AVAILABLE ONLY ' 'FOR SAND AND CLAY LAYERS.' / / )");
-    for (int32_t line = 1; line <= 3; ++line) {
-        run.cases.ID2 = line;
-        PrintAdditionalTzCurves(run);
-    }
+    for (int32_t line = 1; line <= 3; ++line)
+        PrintAdditionalTzCurves(run, line);
     run.cases.ID2 = 1;
 }
 
@@ -29,8 +27,9 @@ void RunTzLoadSettlement(RunState& run)
         WriteFormatted(run.files.tzReport, "( / / 8X 'TZ CURVE DATA' / 8X '-------------' / / )");
     }
     for (int32_t line = 1; line <= 3; ++line) {
+        // ID2 keeps the bound line reached, for the case header of the plot data file.
         run.cases.ID2 = line;
-        ComputeTzLoadSettlement(run);
+        ComputeTzLoadSettlement(run, line);
         if (run.status > 0)
             return;
     }

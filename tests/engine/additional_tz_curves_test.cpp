@@ -89,7 +89,7 @@ TEST(AdditionalTzCurves, SoilTypeAboveAndJustBelowTheProfile)
                                                // table's row 0, which holds no slice, gives it no resistance
     run->input.TZDEPTH[2] = 240.06f / 12.0f;  // 0.06 in below the profile: the deepest type, clay, no warning
     run->cases.ID2 = 1;
-    engine::PrintAdditionalTzCurves(*run);
+    engine::PrintAdditionalTzCurves(*run, 1);
     EXPECT_EQ(run->status, 0);
     const std::vector<std::string> plot = TzRun::Records(run->files.tzPlot);
     ASSERT_EQ(plot.size(), 23u);

@@ -82,7 +82,7 @@ TEST(DefinedSettlementLoads, ASettlementAtAStepsHeadMovementReproducesThatStep)
     SetUpChartCase(plain);
     plain->input.IChart = 0;
     plain->cases.ID2 = 1;
-    engine::ComputeTzLoadSettlement(*plain);
+    engine::ComputeTzLoadSettlement(*plain, 1);
     const engine::SettlementPoint step12 = plain->settlement.boundLines[0][11];
 
     TzRun run;

@@ -52,7 +52,7 @@ TEST(TzDataListing, HoldsTheLastCallOfTheRunAsThatCallAloneWritesIt)
     alone->cases.ICASE = 2;
     alone->cases.DIAM = alone->cases.DBASE = 4.0f;
     alone->cases.ID2 = 3;
-    engine::ComputeTzLoadSettlement(*alone);
+    engine::ComputeTzLoadSettlement(*alone, 3);
 
     const std::vector<std::string> listing = TzDataRecords(run);
     EXPECT_EQ(listing, TzDataRecords(alone));

@@ -44,7 +44,7 @@ TEST(TzLoadSettlement, TopLoadAndMovementAgreeWithAHandComputation)
     TzRun run;
     SetUpTwoSegmentClayCase(run);
     run->cases.ID2 = 1;
-    engine::ComputeTzLoadSettlement(*run);
+    engine::ComputeTzLoadSettlement(*run, 1);
     ASSERT_EQ(run->status, 0);
     const auto& table = run->settlement.boundLines[0];
     EXPECT_NEAR(table[3].topLoad, 3349.875f / 2000.0f, 2e-6f);
@@ -164,7 +164,7 @@ TEST(TzLoadSettlement, EveryBoundLineGivesTheSameResultWhicheverRunsFirst)
     TzRun alone;
     SetUpTwoSegmentClayCase(alone);
     alone->cases.ID2 = 2;
-    engine::ComputeTzLoadSettlement(*alone);
+    engine::ComputeTzLoadSettlement(*alone, 2);
 
     TzRun afterTrend;
     SetUpTwoSegmentClayCase(afterTrend);
@@ -235,7 +235,7 @@ TEST(TzLoadSettlement, AGravelTipUsesTheSandCurveAfterTheCheck)
     sand.SetCase(1.0f, 5.0f, 10.0f);
     for (TzRun* run : {&gravel, &sand}) {
         (*run)->cases.ID2 = 1;
-        engine::ComputeTzLoadSettlement(**run);
+        engine::ComputeTzLoadSettlement(**run, 1);
     }
     // Tip load at 0.5 in on the sand trend curve of a 12-in tip, between (0.48 in, 0.88) and (0.6 in, 1.015):
     // (0.88 + 0.02 / 0.12 x 0.135) x 20000 lb = 18050 lb.
@@ -251,7 +251,7 @@ TEST(TzLoadSettlement, TheDeepestLayerNotTheTipLayerChoosesTheTipCurve)
     run.AddLayer(engine::kClay, 10.0f, 20.0f, 0.5f, 0.5f);
     run.SetCase(1.0f, 5.0f, 10.0f);
     run->cases.ID2 = 1;
-    engine::ComputeTzLoadSettlement(*run);
+    engine::ComputeTzLoadSettlement(*run, 1);
     ASSERT_EQ(run->status, 0);
     const std::vector<std::string> qwPlot = TzRun::Records(run->files.qwPlot);
     ASSERT_EQ(qwPlot.size(), 11u);
