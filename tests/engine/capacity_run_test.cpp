@@ -1,4 +1,5 @@
 #include "report_tables.h"
+#include "test_project.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,9 @@ std::vector<std::string> Fixture(const std::string& name)
 {
     return Records(std::string(BORVIK_TEST_DATA) + "/" + name);
 }
+
+// capacity_layers.kq8d: clay to 10 ft, sand to 25 ft, clay to 40 ft; a 3 ft shaft 20 ft long.
+TestProject CapacityLayers() { return TestProject::Parse(Fixture("capacity_layers.kq8d")); }
 
 long Count(const std::vector<std::string>& records, const std::string& text)
 {
@@ -58,9 +62,9 @@ TEST(CapacityRun, IgnoredTopAddsNoSideResistance)
     // Ignored top 5 ft: only the clay slices at 6 to 10 ft count, QS(10) = 5 x 2.3565 = 11.78 t; the table starts
     // after the first length below the ignored top (5 ft itself is not printed).
     TestFolder folder;
-    std::vector<std::string> project = Fixture("capacity_layers.kq8d");
-    project[3] = "3 3 0 0 5 0 3600000";
-    ASSERT_EQ(RunProject(folder, project), 0);
+    TestProject project = CapacityLayers();
+    project.shaft.ignoredTop = "5";
+    ASSERT_EQ(RunProject(folder, project.Lines()), 0);
     const auto tables = ResultTables(Records(folder / "Pile.kq8o"));
     ASSERT_EQ(tables.size(), 1u);
     ASSERT_EQ(tables[0].size(), 3u);
@@ -72,10 +76,10 @@ TEST(CapacityRun, DesignLoadFindsTheLengthAndListsEveryRow)
 {
     // Design load 60 t on QDN: 57.03 t at 10 ft, 59.29 at 11 ft, 61.76 at 12 ft (QS 33.0155, QB 113.1261).
     TestFolder folder;
-    std::vector<std::string> project = Fixture("capacity_layers.kq8d");
-    project[2] = "1 1 1 5 0 2 0 0 0 0 0";
-    project[4] = "3 100 60 2 2.5";
-    ASSERT_EQ(RunProject(folder, project), 0);
+    TestProject project = CapacityLayers();
+    project.options.method = "1";
+    project.load.loadOrLength = "60";
+    ASSERT_EQ(RunProject(folder, project.Lines()), 0);
     const std::vector<std::string> report = Records(folder / "Pile.kq8o");
     const auto tables = ResultTables(report);
     ASSERT_EQ(tables.size(), 1u);
@@ -93,10 +97,10 @@ TEST(CapacityRun, DesignLoadFindsTheLengthAndListsEveryRow)
 TEST(CapacityRun, DesignLoadBeyondTheProfileStopsWithStatus7)
 {
     TestFolder folder;
-    std::vector<std::string> project = Fixture("capacity_layers.kq8d");
-    project[2] = "1 1 1 5 0 2 0 0 0 0 0";
-    project[4] = "3 100 1000 2 2.5";
-    ASSERT_EQ(RunProject(folder, project), engine::kStatusNeedAnotherLayer);
+    TestProject project = CapacityLayers();
+    project.options.method = "1";
+    project.load.loadOrLength = "1000";
+    ASSERT_EQ(RunProject(folder, project.Lines()), engine::kStatusNeedAnotherLayer);
     const std::string message = "   *********** NEED ANOTHER SOIL LAYER ************";
     for (const char* file : {"Pile.kq8r", "Pile.kq8o"}) {
         const std::vector<std::string> records = Records(folder / file);
@@ -112,10 +116,10 @@ TEST(CapacityRun, DesignLoadBeyondTheProfileStopsWithStatus7)
 TEST(CapacityRun, SiAndEnglishGiveTheSameCapacities)
 {
     TestFolder english;
-    std::vector<std::string> project = Fixture("capacity_layers.kq8d");
-    project[2] = "1 1 1 5 0 2 0 0 0 0 0";
-    project[4] = "3 100 60 2 2.5";
-    ASSERT_EQ(RunProject(english, project), 0);
+    TestProject project = CapacityLayers();
+    project.options.method = "1";
+    project.load.loadOrLength = "60";
+    ASSERT_EQ(RunProject(english, project.Lines()), 0);
     TestFolder si;
     ASSERT_EQ(RunProject(si, Fixture("capacity_layers_si.kq8d")), 0);
 
@@ -136,23 +140,23 @@ TEST(CapacityRun, SiAndEnglishGiveTheSameCapacities)
 TEST(CapacityRun, DiameterLoopStepsHalfAFootUpToTheLimit)
 {
     struct Case {
-        const char* shaft;
+        const char* largestDiameter;
         int cases;
     };
     // 3 to 4 ft: 3.0, 3.5, 4.0; 4.5 is not below 4.02. Up to 4.49 ft: 4.5 < 4.51 runs too.
-    for (const Case& c : {Case{"3 4 0 0 0 0 3600000", 3}, Case{"3 4.49 0 0 0 0 3600000", 4}}) {
+    for (const Case& c : {Case{"4", 3}, Case{"4.49", 4}}) {
         TestFolder folder;
-        std::vector<std::string> project = Fixture("capacity_layers.kq8d");
-        project[3] = c.shaft;
-        ASSERT_EQ(RunProject(folder, project), 0);
+        TestProject project = CapacityLayers();
+        project.shaft.largestDiameter = c.largestDiameter;
+        ASSERT_EQ(RunProject(folder, project.Lines()), 0);
         const std::vector<std::string> report = Records(folder / "Pile.kq8o");
-        EXPECT_EQ(Count(report, "- CASE ANALYZED"), c.cases) << c.shaft;
-        EXPECT_EQ(Count(report, "THE MOST EFFICIENT SHAFT"), 1) << c.shaft;
+        EXPECT_EQ(Count(report, "- CASE ANALYZED"), c.cases) << c.largestDiameter;
+        EXPECT_EQ(Count(report, "THE MOST EFFICIENT SHAFT"), 1) << c.largestDiameter;
         const std::string last = c.cases == 3 ? "    4.000  FT." : "    4.500  FT.";
-        EXPECT_EQ(Count(report, "DIAMETER OF STEM          =" + last), 1) << c.shaft;
+        EXPECT_EQ(Count(report, "DIAMETER OF STEM          =" + last), 1) << c.largestDiameter;
         const std::vector<std::string> plot = Records(folder / "Pile.kq8p");
         const std::string header = "           " + std::to_string(c.cases) + "          22";
-        EXPECT_EQ(Count(plot, header), c.cases) << c.shaft;
+        EXPECT_EQ(Count(plot, header), c.cases) << c.largestDiameter;
     }
 }
 
@@ -160,11 +164,11 @@ TEST(CapacityRun, LengthVariationRunsEveryLengthAndReportsTheBestShaftEachTime)
 {
     // 30, 25 and 20 ft (15 ft is not above 19.98): ICASE 1 to 3, IDIAM 1.
     TestFolder folder;
-    std::vector<std::string> project = Fixture("capacity_layers.kq8d");
-    project[2] = "2 1 1 5 0 2 1 0 0 0 0";
-    project[4] = "3 100 30 2 2.5";
-    project.insert(project.begin() + 5, "20 5");
-    ASSERT_EQ(RunProject(folder, project), 0);
+    TestProject project = CapacityLayers();
+    project.options.lengthVariation = "1";
+    project.load.loadOrLength = "30";
+    project.optionalLines = {"20 5"};
+    ASSERT_EQ(RunProject(folder, project.Lines()), 0);
     const std::vector<std::string> report = Records(folder / "Pile.kq8o");
     EXPECT_EQ(Count(report, "- CASE ANALYZED"), 3);
     EXPECT_EQ(Count(report, "  VARIATION LENGTH   :     3"), 1);
@@ -180,9 +184,10 @@ TEST(CapacityRun, UpliftCarriesTheShaftWeightInPlaceOfTheBase)
     // Uplift with RCYCL 0.7, water below the shaft: WT = volume x 4050 / 2000; QBD = QS + WT (FSB becomes 1).
     // QS(20) = 0.7 x 87.2550 = 61.0785 t.
     TestFolder folder;
-    std::vector<std::string> project = Fixture("capacity_layers.kq8d");
-    project[2] = "2 2 0.7 5 0 2 0 0 0 0 0";
-    ASSERT_EQ(RunProject(folder, project), 0);
+    TestProject project = CapacityLayers();
+    project.options.loading = "2";
+    project.options.upliftFactor = "0.7";
+    ASSERT_EQ(RunProject(folder, project.Lines()), 0);
     const std::vector<std::string> report = Records(folder / "Pile.kq8o");
     EXPECT_EQ(Count(report, "     LENGTH  VOLUME     QS      WT      QU       QBD      QDN      QU/VOLUME"), 1);
     const auto tables = ResultTables(report);
@@ -200,9 +205,10 @@ TEST(CapacityRun, BelledShaftInformation)
     // Stem 3 ft, ratio 2, bell 30 degrees: base 6 ft, bell 3 / (2 tan 30) + 0.25 = 2.848 ft; underream
     // (28.278 x 0.25 + 3.142 x 2.598 x (9 + 18 + 36) / 12) / 27 = 1.849 cu yd. One percent steel 0.36 x 3.142 x 9.
     TestFolder folder;
-    std::vector<std::string> project = Fixture("capacity_layers.kq8d");
-    project[3] = "3 3 2 30 0 0 3600000";
-    ASSERT_EQ(RunProject(folder, project), 0);
+    TestProject project = CapacityLayers();
+    project.shaft.baseRatio = "2";
+    project.shaft.bellAngle = "30";
+    ASSERT_EQ(RunProject(folder, project.Lines()), 0);
     // The case block's shaft information, after the input echo (which shows the bell angle and Ec too).
     const std::vector<std::string> records = Records(folder / "Pile.kq8o");
     const std::vector<std::string> report(std::find(records.begin(), records.end(), "     COMPUTATION RESULTS"),
@@ -222,13 +228,11 @@ TEST(CapacityRun, RockTipWritesOneSettlementSetAndItsTable)
     // A strong-rock profile: no soil-tipped case, so the case block carries ID2 0 and one set of 15 points, and
     // the report gets the rock settlement table.
     TestFolder folder;
-    std::vector<std::string> project = Fixture("capacity_layers.kq8d");
-    project.resize(5);
-    project[4] = "1 100 20 2 2.5";
-    for (int k = 0; k < 2; ++k)
-        project.push_back("288000 576000 2 0.01 3 0 1000000 80 0 1 1 ");
-    project.insert(project.begin() + 5, "7 40 ");
-    ASSERT_EQ(RunProject(folder, project), 0);
+    TestProject project = CapacityLayers();
+    project.load.layerCount = "1";
+    const std::string rock = "288000 576000 2 0.01 3 0 1000000 80 0 1 1 ";
+    project.layers = {{"7", "40", {rock, rock}}};
+    ASSERT_EQ(RunProject(folder, project.Lines()), 0);
     const std::vector<std::string> plot = Records(folder / "Pile.kq8p");
     ASSERT_EQ(plot.size(), 1u + 2u + 2u * 20u + 15u);
     EXPECT_EQ(plot[0], "           1          22           0");
@@ -240,11 +244,11 @@ TEST(CapacityRun, ShallowProfileGivesNoRowsAndSaysWhy)
 {
     // A 6 ft profile leaves no full base zone of two diameters under any length of a 3 ft shaft.
     TestFolder folder;
-    std::vector<std::string> project = Fixture("capacity_layers.kq8d");
-    project.resize(9);
-    project[4] = "1 100 20 2 2.5";
-    project[5] = "2 6 ";
-    ASSERT_EQ(RunProject(folder, project), 0);
+    TestProject project = CapacityLayers();
+    project.load.layerCount = "1";
+    project.layers.resize(1);
+    project.layers[0].bottom = "6";
+    ASSERT_EQ(RunProject(folder, project.Lines()), 0);
     const std::vector<std::string> notes = Records(folder / "Pile.kq8r");
     EXPECT_EQ(Count(notes, "       INCREASE THE SOIL DEPTH TO GIVE ENOUGH LENGTH FOR"), 1);
     // The proposed 20 ft lies beyond the rows: the note goes to the run notes and the report.
@@ -275,12 +279,12 @@ TEST(CapacityRun, DesignChartRunWritesItsBlockAndTables)
     // Diameters 3 to 4.5 ft by 0.5 (4 per length), lengths 30 to 20 ft by 2.5 (5), three settlements. Only the
     // input length is plotted: 4 case blocks, then the chart block of 1 + 3 x (1 + 4 x (1 + 5)) = 76 records.
     TestFolder folder;
-    std::vector<std::string> project = Fixture("capacity_layers.kq8d");
-    project[2] = "2 1 1 5 0 2 0 1 0 0 0";
-    project[3] = "3 4.5 0 0 0 0 3600000";
-    project[4] = "3 100 30 2 2.5";
-    project.insert(project.begin() + 5, {"20 2.5 0.5 3", "0.25 0.5 1 "});
-    ASSERT_EQ(RunProject(folder, project), 0);
+    TestProject project = CapacityLayers();
+    project.options.designCharts = "1";
+    project.shaft.largestDiameter = "4.5";
+    project.load.loadOrLength = "30";
+    project.optionalLines = {"20 2.5 0.5 3", "0.25 0.5 1 "};
+    ASSERT_EQ(RunProject(folder, project.Lines()), 0);
 
     const std::vector<std::string> report = Records(folder / "Pile.kq8o");
     EXPECT_EQ(Count(report, "- CASE ANALYZED"), 20);
@@ -313,13 +317,13 @@ TEST(CapacityRun, DesignChartsOfAnyPositiveSettingAreComputedButOnlySettingOneEc
 {
     // IChart 2 (never written by the application): no echo of the chart settings, but the charts are computed
     // and written as with 1.
-    for (const auto& [options, echoes] : {std::pair{"2 1 1 5 0 2 0 1 0 0 0", 1}, std::pair{"2 1 1 5 0 2 0 2 0 0 0", 0}}) {
+    for (const auto& [options, echoes] : {std::pair{"1", 1}, std::pair{"2", 0}}) {
         TestFolder folder;
-        std::vector<std::string> project = Fixture("capacity_layers.kq8d");
-        project[2] = options;
-        project[4] = "3 100 30 2 2.5";
-        project.insert(project.begin() + 5, {"25 5 0.5 1", "0.5 "});
-        ASSERT_EQ(RunProject(folder, project), 0) << options;
+        TestProject project = CapacityLayers();
+        project.options.designCharts = options;
+        project.load.loadOrLength = "30";
+        project.optionalLines = {"25 5 0.5 1", "0.5 "};
+        ASSERT_EQ(RunProject(folder, project.Lines()), 0) << options;
         const std::vector<std::string> report = Records(folder / "Pile.kq8o");
         EXPECT_EQ(Count(report, "COMPUTATION OF LRFD CHARTS"), echoes) << options;
         EXPECT_EQ(Count(report, "     DESIGN CHART CURVES"), 1) << options;
@@ -331,13 +335,13 @@ TEST(CapacityRun, DesignChartTablesPageSevenDiametersAtATime)
 {
     // Nine diameters, 3 to 7 ft: page 1 holds seven, page 2 two, so its rows hold the length and two loads.
     TestFolder folder;
-    std::vector<std::string> project = Fixture("capacity_layers.kq8d");
-    project[2] = "2 1 1 5 0 2 0 1 0 0 0";
-    project[3] = "3 7 0 0 0 0 3600000";
-    project[4] = "3 100 30 2 2.5";
-    project[14] = "2 60 ";
-    project.insert(project.begin() + 5, {"25 5 0.5 1", "0.5 "});
-    ASSERT_EQ(RunProject(folder, project), 0);
+    TestProject project = CapacityLayers();
+    project.options.designCharts = "1";
+    project.shaft.largestDiameter = "7";
+    project.load.loadOrLength = "30";
+    project.layers[2].bottom = "60";
+    project.optionalLines = {"25 5 0.5 1", "0.5 "};
+    ASSERT_EQ(RunProject(folder, project.Lines()), 0);
     const std::vector<std::string> report = Records(folder / "Pile.kq8o");
     auto page = std::find(report.begin(), report.end(), "   LENGTH          DIAMETER, FT");
     ASSERT_NE(page, report.end());
@@ -356,13 +360,14 @@ TEST(CapacityRun, DesignChartDiameterLimitEndsTheLoopsAfterShowingTheMostEfficie
     // Diameters 1 to 11 ft by 0.5 are 21: the loops end before the 21st, at the first length, and the 20th
     // diameter, the last analysed, shows the most efficient shaft.
     TestFolder folder;
-    std::vector<std::string> project = Fixture("capacity_layers.kq8d");
-    project[2] = "2 1 1 5 0 2 0 1 0 0 0";
-    project[3] = "1 11 0 0 0 0 3600000";
-    project[4] = "3 100 30 2 2.5";
-    project[14] = "2 80 ";
-    project.insert(project.begin() + 5, {"20 5 0.5 1", "0.5 "});
-    ASSERT_EQ(RunProject(folder, project), 0);
+    TestProject project = CapacityLayers();
+    project.options.designCharts = "1";
+    project.shaft.smallestDiameter = "1";
+    project.shaft.largestDiameter = "11";
+    project.load.loadOrLength = "30";
+    project.layers[2].bottom = "80";
+    project.optionalLines = {"20 5 0.5 1", "0.5 "};
+    ASSERT_EQ(RunProject(folder, project.Lines()), 0);
     const std::vector<std::string> report = Records(folder / "Pile.kq8o");
     EXPECT_EQ(Count(report, "- CASE ANALYZED"), 20);
     EXPECT_EQ(Count(report, "  VARIATION LENGTH   :     2"), 0);
@@ -376,16 +381,16 @@ TEST(CapacityRun, EveryPlotBlockHeaderCountsItsOwnSettlementSets)
     // Clay over strong rock from 25 ft; lengths 30, 25 and 20 ft: the first two tips lie in rock (ID2 0, one
     // set), the third in clay (ID2 3), whose block carries its three bound lines.
     TestFolder folder;
-    std::vector<std::string> project = Fixture("capacity_layers.kq8d");
-    project[2] = "2 1 1 5 0 2 1 0 0 0 0";
-    project[4] = "2 100 30 2 2.5";
-    project.resize(9);
-    project[5] = "2 25 ";
-    for (const char* line : {"7 60 ", "288000 576000 2 0.01 3 0 1000000 80 0 1 1 ",
-                             "288000 576000 2 0.01 3 0 1000000 80 0 1 1 "})
-        project.push_back(line);
-    project.insert(project.begin() + 5, "20 5");
-    ASSERT_EQ(RunProject(folder, project), 0);
+    TestProject project = CapacityLayers();
+    project.options.lengthVariation = "1";
+    project.load.layerCount = "2";
+    project.load.loadOrLength = "30";
+    project.layers.resize(1);
+    project.layers[0].bottom = "25";
+    const std::string rock = "288000 576000 2 0.01 3 0 1000000 80 0 1 1 ";
+    project.layers.push_back({"7", "60", {rock, rock}});
+    project.optionalLines = {"20 5"};
+    ASSERT_EQ(RunProject(folder, project.Lines()), 0);
 
     const std::vector<std::string> plot = Records(folder / "Pile.kq8p");
     std::vector<std::string> headers;
@@ -410,12 +415,15 @@ TEST(CapacityRun, LrfdUpliftShowsTheWeightInBothBaseColumns)
     // LRFD uplift with side factor 0.55 on every layer: LRFD QS = 0.55 QS, the weight WT stands in the QB and the
     // LRFD QB columns, and LRFD QU = LRFD QS + WT.
     TestFolder folder;
-    std::vector<std::string> project = Fixture("capacity_layers.kq8d");
-    project[2] = "2 2 0.7 5 0 1 0 0 0 0 0";
-    for (std::string& line : project)
-        if (line.size() > 7 && line.compare(line.size() - 7, 7, " 0 1 1 ") == 0)
-            line.replace(line.size() - 7, 7, " 0 0.55 1 ");
-    ASSERT_EQ(RunProject(folder, project), 0);
+    TestProject project = CapacityLayers();
+    project.options.loading = "2";
+    project.options.upliftFactor = "0.7";
+    project.options.lrfd = "1";
+    for (ProjectLayer& layer : project.layers)
+        for (std::string& line : layer.values)
+            if (line.size() > 7 && line.compare(line.size() - 7, 7, " 0 1 1 ") == 0)
+                line.replace(line.size() - 7, 7, " 0 0.55 1 ");
+    ASSERT_EQ(RunProject(folder, project.Lines()), 0);
     const std::vector<std::string> report = Records(folder / "Pile.kq8o");
     EXPECT_EQ(Count(report, "     LENGTH  VOLUME     QS      WT      QU     LRFD QS      WT   LRFD QU"), 1);
     const auto tables = ResultTables(report);
@@ -433,12 +441,12 @@ TEST(CapacityRun, DeepestLayerOfWeakShaleGetsTheLowStrengthNote)
     // The deepest layer is shale and no rock socket was met (strength 0, below 1000 psi): the note follows the
     // last case. With clay at the bottom there is none.
     const std::string heading = "ROCK WITH COMPRESSIVE STRENGTH LESS THAN 1000 PSI (6894 kPA)";
-    for (const char* bottom : {"3 40 ", "2 40 "}) {
+    for (const char* type : {"3", "2"}) {
         TestFolder folder;
-        std::vector<std::string> project = Fixture("capacity_layers.kq8d");
-        project[14] = bottom;
-        ASSERT_EQ(RunProject(folder, project), 0) << bottom;
-        EXPECT_EQ(Count(Records(folder / "Pile.kq8o"), heading), bottom[0] == '3' ? 1 : 0) << bottom;
+        TestProject project = CapacityLayers();
+        project.layers[2].type = type;
+        ASSERT_EQ(RunProject(folder, project.Lines()), 0) << type;
+        EXPECT_EQ(Count(Records(folder / "Pile.kq8o"), heading), type[0] == '3' ? 1 : 0) << type;
     }
 }
 
