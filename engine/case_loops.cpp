@@ -83,7 +83,7 @@ bool RunCase(RunState& run)
     CopyRockMessages(run);
     if (in.METHOD == 1 && !c.FOUND) {
         WriteNeedAnotherSoilLayer(run);
-        run.status = 7;
+        run.status = kStatusNeedAnotherLayer;
         return false;
     }
 

@@ -37,7 +37,7 @@ std::optional<Curve> BuildClayQwCurve(RunState& run, const TzProfile& profile, f
                        "( / 29X '**** WARNING ****' / 5X 'THE VALUE OF X =' E9.2 "
                        "' IS BEYOND THE EXTENT OF THE INPUT STRENGTH CURVE' )",
                        {tipDepthIn});
-        run.status = 4;
+        run.status = kStatusTipBelowProfile;
         return std::nullopt;
     }
     if (run.status > 0)

@@ -76,7 +76,7 @@ float InterpolateStrengthCurve(RunState& run, const TzProfile& profile, float de
                    "( / 29X '**** WARNING ****' / 5X 'THE VALUE OF X =' E10.3 "
                    "' IS BEYOND THE EXTENT OF THE INPUT STRENGTH CURVE 1' )",
                    {depthIn});
-    run.status = 2;
+    run.status = kStatusTzDepthBeyondCurve;
     return 0.0f;
 }
 
