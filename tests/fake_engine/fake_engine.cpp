@@ -5,6 +5,8 @@
 //   FAKE_ENGINE_SCRATCH  when set, leaves TZDIAM.DAT and the three scratch files behind
 // It also copies the names.dat it was given to names.copy beside the project.
 
+#include "borvik_engine.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -16,7 +18,7 @@ namespace {
 
 std::vector<std::string> NamesLines()
 {
-    std::ifstream in("names.dat", std::ios::binary);
+    std::ifstream in(engine::kNamesFile, std::ios::binary);
     std::vector<std::string> lines;
     std::string line;
     while (std::getline(in, line)) {
@@ -50,19 +52,19 @@ std::string Env(const char* name)
 
 extern "C" __attribute__((visibility("default"))) int32_t IBORVIK(int32_t mode)
 {
-    if (mode != 3)
-        return 1;
+    if (mode != engine::kRunMode)
+        return engine::kStatusNotRun;
     const std::vector<std::string> names = NamesLines();
-    if (names.size() < 10)
-        return 10;
-    Write("names.copy", Read("names.dat"));
+    if (names.size() < engine::kNamesLineCount)
+        return engine::kStatusFileList;
+    Write("names.copy", Read(engine::kNamesFile));
     const std::string write = Env("FAKE_ENGINE_WRITE");
     if (write == "report" || write == "both")
         Write(names[3], "fake report\r\n");
     if (write == "plot" || write == "both")
         Write(names[4], Read(Env("FAKE_ENGINE_PLOT_SOURCE")));
     if (!Env("FAKE_ENGINE_SCRATCH").empty())
-        for (const std::string& scratch : {std::string("TZDIAM.DAT"), names[7], names[8], names[9]})
+        for (const std::string& scratch : {std::string(engine::kTzDiamFile), names[7], names[8], names[9]})
             Write(scratch, "scratch\r\n");
     const std::string status = Env("FAKE_ENGINE_STATUS");
     return status.empty() ? 0 : std::atoi(status.c_str());
