@@ -20,11 +20,11 @@ inline constexpr int32_t kRunMode = 3;
 
 // Status values IBORVIK returns.
 enum RunStatus : int32_t {
-    kStatusNormal = 0,
+    kStatusNormal = 0,            // the run ended normally
     kStatusNotRun = 1,            // called with a mode other than 3
-    kStatusTzDepthBeyondCurve = 2,
-    kStatusTipBelowProfile = 4,
-    kStatusNeedAnotherLayer = 7,
+    kStatusTzDepthBeyondCurve = 2, // a t-z curve depth lies beyond the range of an input strength curve
+    kStatusTipBelowProfile = 4,   // the shaft tip lies below the bottom of the deepest layer
+    kStatusNeedAnotherLayer = 7,  // the profile ends before the shaft carries the design load
     kStatusFileList = 10,         // names.dat missing, short or bad
     kStatusInputMissing = 11,     // the input data file cannot be opened
     kStatusInputRead = 12,        // an item of the input file is missing or not a number
