@@ -82,7 +82,7 @@ public:
     TGraphPlot(const TGraphPlot&) = delete;
     TGraphPlot& operator=(const TGraphPlot&) = delete;
 
-    // Curves (the spec's fData) and soil-layer lines (gData).
+    // Curves (fData) and soil-layer lines (gData).
     TLineSet Curves{*this, true};
     TLineSet Layers{*this, false};
 
