@@ -41,7 +41,7 @@ public:
     explicit TfrmPenetration(TMainForm& main) : TLoadingWindow(main, TGiven::ShaftLength) {}
 };
 
-// "Specification of Design Load".
+// The design-load window.
 class TfrmDesignLoad : public TLoadingWindow {
     Q_OBJECT
 

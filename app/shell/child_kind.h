@@ -5,7 +5,7 @@ enum class TChildKind {
     Title,         // "Project Title"
     ShaftProps,    // "Drilled-Shaft Properties"
     Options,       // "Control Options"
-    DesignLoad,    // "Specification of Design Load"
+    DesignLoad,    // the design-load window
     ShaftLength,   // "Drilled Shaft Length"
     WaterTable,    // "Water Table"
     SafetyFactor,  // "Factor of Safety (F.S.)"
