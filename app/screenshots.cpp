@@ -104,6 +104,17 @@ int main(int argc, char** argv)
         main.CloseChild(kind);
     }
 
+    main.Actions().UnitsSI->trigger();
+    for (TChildKind kind : {TChildKind::ShaftProps, TChildKind::SoilLayers, TChildKind::SideView}) {
+        QWidget* window = main.ShowChild(kind);
+        if (!window)
+            continue;
+        dialogs.Settle();
+        dialogs.Grab(main, window->windowTitle() + " SI");
+        main.CloseChild(kind);
+    }
+    main.Actions().UnitsEnglish->trigger();
+
     main.Actions().CompRun->trigger();
     dialogs.Settle();
     main.UpdateActions();
@@ -117,6 +128,15 @@ int main(int argc, char** argv)
         dialogs.Grab(main, item->text());
         main.HideAll();
     }
+    main.resize(640, 420);
+    dialogs.Settle();
+    main.ShowPlot(main.Plots().pltTotal);
+    if (QMdiSubWindow* sub = main.MdiArea().activeSubWindow())
+        sub->setGeometry(0, 0, 460, 300);
+    dialogs.Settle();
+    dialogs.Grab(main, "small window");
+    main.HideAll();
+    main.resize(1280, 860);
     main.Actions().View3D->trigger();
     dialogs.Settle();
     dialogs.Grab(main, "3D view");

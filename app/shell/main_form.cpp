@@ -201,6 +201,7 @@ bool TMainForm::HideAll()
             return false;
         child = nullptr;
     }
+    fPlotWindows.clear();
     fActiveChild = nullptr;
     return true;
 }

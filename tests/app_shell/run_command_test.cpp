@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QtTest>
 
@@ -129,6 +130,12 @@ private slots:
         QVERIFY(hasPlotMenu());
         a.ChartItems[0]->trigger();
         QCOMPARE(f.form->MdiArea().subWindowList().size(), 2);
+        QVERIFY(f.form->HideAll());
+        a.PlotItems[0]->trigger();  // a window closed moments ago is not brought back: a new one opens
+        int shown = 0;
+        for (QMdiSubWindow* window : f.form->MdiArea().subWindowList())
+            shown += window->isHidden() ? 0 : 1;
+        QCOMPARE(shown, 1);
         QVERIFY(f.form->HideAll());
         QTRY_VERIFY(!hasPlotMenu());
         QVERIFY(f.form->MdiArea().subWindowList().isEmpty());
