@@ -7,6 +7,7 @@
 #include "tz_case.h"
 #include "tz_listing.h"
 
+#include <algorithm>
 #include <array>
 
 namespace engine {
@@ -51,10 +52,11 @@ float TipMovementForHeadMovement(const SolvedSteps& steps, float v)
                                            (HeadMovement(steps, k) - HeadMovement(steps, k - 1));
 }
 
-void ComputeDefinedSettlementLoads(RunState& run, const TzCase& tzCase, const SolvedSteps& steps)
+void ComputeDefinedSettlementLoads(RunState& run, const TzCase& tzCase, const ShaftSolver& solver,
+                                   const SolvedSteps& steps)
 {
     const bool si = run.input.IsSI();
-    const int32_t count = run.input.NPOINTPD;
+    const auto count = static_cast<std::size_t>(std::max(run.input.NPOINTPD, 0));
     const auto diameterIndex = static_cast<std::size_t>(run.cases.IDIAM - 1);
     const auto lengthIndex = static_cast<std::size_t>(run.cases.ICASE - 1);
     const float D = tzCase.diameter;
@@ -62,25 +64,33 @@ void ComputeDefinedSettlementLoads(RunState& run, const TzCase& tzCase, const So
     run.charts.diameterIn.at(diameterIndex) = D;
     run.charts.lengthIn.at(lengthIndex) = L;
 
-    std::array<SettlementPoint, kChartSettlements> rows{};
-    std::size_t rowCount = 0;
-    for (int32_t u = 1; u <= count; ++u) {
-        const float settlement = run.input.PDSETT.at(static_cast<std::size_t>(u));
+    // Every settlement's tip first, then their solutions side by side.
+    std::array<TipCondition, kChartSettlements> tips{};
+    for (std::size_t u = 0; u < count; ++u) {
+        const float settlement = run.input.PDSETT.at(u + 1);
         const float v = si ? settlement * 39.37f : settlement;
         const float w = TipMovementForHeadMovement(steps, v);
-        const float Qt = w > 1.0E-10f ? TipLoadAt(tzCase.qw, w) : 0.0f;
-        if (u == 1)
-            WriteListDirected(run.files.chart, {count, tzCase.shaft.segments, D, L, run.cases.IDIAM, run.cases.ICASE});
-        WriteListDirected(run.files.chart, {run.cases.IDIAM, D, w, tzCase.tipArea});
-        const ShaftHead head = SolveShaft(tzCase.shaft, Qt, w, nullptr);
+        tips.at(u) = {w > 1.0E-10f ? TipLoadAt(tzCase.qw, w) : 0.0f, w};
+    }
+    std::array<ShaftHead, kChartSettlements> heads{};
+    solver.Solve(std::span(tips.data(), count), std::span(heads.data(), count));
+
+    std::array<SettlementPoint, kChartSettlements> rows{};
+    for (std::size_t u = 0; u < count; ++u) {
+        const TipCondition& tip = tips[u];
+        const ShaftHead& head = heads[u];
+        if (u == 0)
+            WriteListDirected(run.files.chart, {run.input.NPOINTPD, tzCase.shaft.segments, D, L, run.cases.IDIAM,
+                                                run.cases.ICASE});
+        WriteListDirected(run.files.chart, {run.cases.IDIAM, D, tip.movement, tzCase.tipArea});
         WriteFormatted(run.files.chart, "( 3X E10.3 3X E10.3 3X E10.3 )",
                        {head.middleDepth, head.middleLoad, head.middleMovement});
-        run.charts.load.at(static_cast<std::size_t>(u - 1)).at(diameterIndex).at(lengthIndex) = head.middleLoad;
-        rows.at(rowCount++) = SettlementInReportUnits(head.load, head.movement, Qt, w, si);
+        run.charts.load.at(u).at(diameterIndex).at(lengthIndex) = head.middleLoad;
+        rows[u] = SettlementInReportUnits(head.load, head.movement, tip.load, tip.movement, si);
     }
 
     WriteFormatted(run.files.report, "( / / 8X 'RESULT FOR DEFINED SETTLEMENTS ' )");
-    WriteSettlementTable(run.files.report, run.tz.labels, std::span(rows.data(), rowCount));
+    WriteSettlementTable(run.files.report, run.tz.labels, std::span(rows.data(), count));
 }
 
 } // namespace engine

@@ -4,7 +4,9 @@
 #include "tz_points.h"
 #include "tz_state.h"
 
+#include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace engine {
 namespace {
@@ -18,21 +20,17 @@ float SegmentMiddle(const ShaftModel& shaft, int32_t m)
     return shaft.length - (static_cast<float>(m) - 1.5f) * shaft.segment;
 }
 
-std::vector<TzPointPlace> SegmentPlaces(const ShaftModel& shaft)
+const TzPoints& PointsOf(const ShaftModel& shaft)
 {
-    const TzPointFinder finder(*shaft.points);
-    std::vector<TzPointPlace> places;
-    for (int32_t m = 2; m <= shaft.segments + 1; ++m)
-        places.push_back(finder.Place(SegmentMiddle(shaft, m)));
-    return places;
+    if (shaft.points == nullptr)
+        throw std::invalid_argument("t-z method: the shaft has no t-z points");
+    return *shaft.points;
 }
+
+// Solutions solved side by side at most; the load steps of a bound line fit at once.
+constexpr std::size_t kSideBySide = 16;
 
 } // namespace
-
-void PlaceSegments(ShaftModel& shaft)
-{
-    shaft.places = SegmentPlaces(shaft);
-}
 
 float AxialStiffnessAt(const ShaftModel& shaft, float depthIn)
 {
@@ -42,58 +40,100 @@ float AxialStiffnessAt(const ShaftModel& shaft, float depthIn)
                                      (shaft.length - shaft.bellTop);
 }
 
-namespace {
-
-// The solution, compiled apart for a listing and without one: the loop without a listing is the hot one.
-template <bool kListed>
-ShaftHead Solve(const ShaftModel& shaft, float tipLoad, float tipMovement, std::vector<SegmentRecord>* listing)
+ShaftSolver::ShaftSolver(const ShaftModel& shaft)
+    : segment_(shaft.segment), sideFactor_(kPiSocketAndTz * shaft.diameter * shaft.segment),
+      tables_(TzCurveTables(PointsOf(shaft)))
 {
+    const TzPointFinder finder(*shaft.points);
     const float s = shaft.segment;
-    const bool placed = shaft.places.size() == static_cast<std::size_t>(shaft.segments);
-    const std::vector<TzPointPlace> places = placed ? std::vector<TzPointPlace>() : SegmentPlaces(shaft);
-    const std::vector<TzPointPlace>& segmentPlaces = placed ? shaft.places : places;
-    float P = tipLoad;
-    float w = tipMovement;
-    ShaftHead head;
+    segments_.reserve(static_cast<std::size_t>(std::max(shaft.segments, 0)));
     for (int32_t m = 2; m <= shaft.segments + 1; ++m) {
-        const float Pb = P;
-        const float wb = w;
-        const float bottom = shaft.length - static_cast<float>(m - 2) * s;
-        const float y = SegmentMiddle(shaft, m);
-        const float EA = AxialStiffnessAt(shaft, y);
-        const bool transfers = !(y < shaft.ignoredTop);
-        const TzPointPlace place = transfers ? segmentPlaces[static_cast<std::size_t>(m - 2)] : TzPointPlace{};
-        float wm = wb;
-        float f = 0.0f, S = 0.0f, Pt = 0.0f, Pm = 0.0f, c = 0.0f, wtop = 0.0f, wmNext = 0.0f;
-        for (int iteration = 1; iteration <= kMaxIterations; ++iteration) {
-            f = transfers ? UnitLoadTransferAt(*shaft.points, place, y, wm) : 0.0f;
-            S = kPiSocketAndTz * shaft.diameter * s * f;
-            Pt = Pb + S;
-            Pm = Pb + S / 2.0f;
-            c = s * Pm / EA;
-            wtop = wb + c;
-            wmNext = wb + ((Pb + Pt) / 2.0f + Pb) * (s / 4.0f) / EA;
-            const bool settled = std::fabs(wmNext - wm) <= kSettledChange;
-            wm = wmNext;
-            if (settled)
-                break;
-        }
-        P = Pt;
-        w = wtop;
-        if constexpr (kListed)
-            listing->push_back({bottom, Pb, wb, y, f, S, Pm, c, wmNext});
-        head = {shaft.length - static_cast<float>(m - 1) * s, Pt, wtop, y, Pm, wmNext};
+        Segment& segment = segments_.emplace_back();
+        segment.bottom = shaft.length - static_cast<float>(m - 2) * s;
+        segment.top = shaft.length - static_cast<float>(m - 1) * s;
+        segment.middle = SegmentMiddle(shaft, m);
+        segment.stiffness = AxialStiffnessAt(shaft, segment.middle);
+        segment.transfers = !(segment.middle < shaft.ignoredTop);
+        if (segment.transfers)
+            segment.transfer = TransferAtDepth(*shaft.points, tables_, finder, segment.middle);
     }
-    return head;
 }
 
-} // namespace
+// Every solution takes its segment through its own iteration; a settled one waits for the others.
+template <bool kListed>
+void ShaftSolver::SolveSideBySide(const TipCondition* tips, ShaftHead* heads, std::size_t count,
+                                  std::vector<SegmentRecord>* listing) const
+{
+    const float s = segment_;
+    const float quarter = s / 4.0f;
+    std::array<float, kSideBySide> P{}, w{}, f{}, S{}, Pt{}, wm{};
+    std::array<bool, kSideBySide> open{};
+    for (std::size_t k = 0; k < count; ++k) {
+        P[k] = tips[k].load;
+        w[k] = tips[k].movement;
+        heads[k] = ShaftHead{};
+    }
+    for (const Segment& segment : segments_) {
+        const float EA = segment.stiffness;
+        const std::array<float, kSideBySide> Pb = P;
+        const std::array<float, kSideBySide> wb = w;
+        wm = wb;
+        open.fill(true);
+        std::size_t unsettled = count;
+        for (int iteration = 1; iteration <= kMaxIterations && unsettled > 0; ++iteration) {
+            for (std::size_t k = 0; k < count; ++k) {
+                if (!open[k])
+                    continue;
+                f[k] = segment.transfers ? segment.transfer.At(wm[k]) : 0.0f;
+                S[k] = sideFactor_ * f[k];
+                Pt[k] = Pb[k] + S[k];
+                const float wmNext = wb[k] + ((Pb[k] + Pt[k]) / 2.0f + Pb[k]) * quarter / EA;
+                if (std::fabs(wmNext - wm[k]) <= kSettledChange) {
+                    open[k] = false;
+                    --unsettled;
+                }
+                wm[k] = wmNext;
+            }
+        }
+        for (std::size_t k = 0; k < count; ++k) {
+            const float Pm = Pb[k] + S[k] / 2.0f;
+            const float c = s * Pm / EA;
+            P[k] = Pt[k];
+            w[k] = wb[k] + c;
+            if constexpr (kListed)
+                listing->push_back({segment.bottom, Pb[k], wb[k], segment.middle, f[k], S[k], Pm, c, wm[k]});
+            heads[k] = {segment.top, P[k], w[k], segment.middle, Pm, wm[k]};
+        }
+    }
+}
+
+void ShaftSolver::Solve(std::span<const TipCondition> tips, std::span<ShaftHead> heads) const
+{
+    if (heads.size() != tips.size())
+        throw std::invalid_argument("t-z method: one head is needed per tip condition");
+    for (std::size_t first = 0; first < tips.size(); first += kSideBySide) {
+        const std::size_t count = std::min(kSideBySide, tips.size() - first);
+        SolveSideBySide<false>(tips.data() + first, heads.data() + first, count, nullptr);
+    }
+}
+
+ShaftHead ShaftSolver::Solve(TipCondition tip, std::vector<SegmentRecord>& listing) const
+{
+    ShaftHead head;
+    SolveSideBySide<true>(&tip, &head, 1, &listing);
+    return head;
+}
 
 ShaftHead SolveShaft(const ShaftModel& shaft, float tipLoad, float tipMovement,
                      std::vector<SegmentRecord>* listing)
 {
-    return listing ? Solve<true>(shaft, tipLoad, tipMovement, listing)
-                   : Solve<false>(shaft, tipLoad, tipMovement, nullptr);
+    const ShaftSolver solver(shaft);
+    const TipCondition tip{tipLoad, tipMovement};
+    if (listing)
+        return solver.Solve(tip, *listing);
+    ShaftHead head;
+    solver.Solve(std::span(&tip, 1), std::span(&head, 1));
+    return head;
 }
 
 std::array<float, kTipMovementSteps> TipMovements(float diameterIn)

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -21,12 +22,7 @@ struct ShaftModel {
     float stemStiffness = 0.0f;  // E x As, lb
     float baseStiffness = 0.0f;  // E x Ab, lb
     float ignoredTop = 0.0f;     // no side load transfer above this depth
-    std::vector<TzPointPlace> places; // where the middle of each segment lies among the points (PlaceSegments)
 };
-
-// Places the middle of every segment among the shaft's t-z points, once they are built, for the many solutions of
-// one shaft; SolveShaft places an unplaced shaft's segments itself.
-void PlaceSegments(ShaftModel& shaft);
 
 // E x As down to the top of the bell zone, then linear to E x Ab at the tip.
 float AxialStiffnessAt(const ShaftModel& shaft, float depthIn);
@@ -41,9 +37,49 @@ struct ShaftHead {
     float middleMovement = 0.0f; // the last middle movement of the iteration
 };
 
+// Where a solution starts: the load and movement at the tip.
+struct TipCondition {
+    float load = 0.0f;
+    float movement = 0.0f;
+};
+
 // Works up the shaft from the tip (load, movement) one segment at a time, balancing the side load transfer
 // against the elastic shortening; a segment is settled when its middle movement changes by 0.00001 in or less,
-// or after 100 iterations. With a listing, every settled segment is appended to it.
+// or after 100 iterations.
+// The solver is made once the shaft's t-z points are built, for the many solutions of one shaft: it reads the
+// points' curves through tables and places every segment once. Several tip conditions are solved side by side,
+// segment by segment, each with the same operations on the same values as when solved alone, so the work of
+// one hides the waiting of another.
+class ShaftSolver {
+public:
+    explicit ShaftSolver(const ShaftModel& shaft);
+
+    // One head per tip condition.
+    void Solve(std::span<const TipCondition> tips, std::span<ShaftHead> heads) const;
+    // One tip condition, every settled segment appended to the listing.
+    ShaftHead Solve(TipCondition tip, std::vector<SegmentRecord>& listing) const;
+
+private:
+    struct Segment {
+        float bottom = 0.0f;     // depth of its bottom node
+        float top = 0.0f;        // depth of its top node
+        float middle = 0.0f;     // y
+        float stiffness = 0.0f;  // E x A at the middle
+        bool transfers = false;  // its middle lies at or below the ignored top
+        DepthTransfer transfer;  // the unit load transfer at its middle
+    };
+
+    template <bool kListed>
+    void SolveSideBySide(const TipCondition* tips, ShaftHead* heads, std::size_t count,
+                         std::vector<SegmentRecord>* listing) const;
+
+    float segment_ = 0.0f;     // s
+    float sideFactor_ = 0.0f;  // 3.1416 x D x s: the side load of a segment per psi of transfer
+    std::vector<CurveTable> tables_;
+    std::vector<Segment> segments_; // from the tip up
+};
+
+// A solution of its own, with a listing when one is given.
 ShaftHead SolveShaft(const ShaftModel& shaft, float tipLoad, float tipMovement,
                      std::vector<SegmentRecord>* listing);
 

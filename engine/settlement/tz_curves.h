@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -31,22 +32,50 @@ Curve BuildClayTzCurve(float diameterIn, float tmaxPsi, int32_t boundLine);
 // Soil type 1 takes the sand curve, every other type the clay curve.
 Curve BuildSideTzCurve(int32_t soilType, float diameterIn, float tmaxPsi, int32_t boundLine);
 
-// The load transfer of a t-z curve at a movement: linear between its points, held at the first point's value
-// below it and at the last point's value beyond it. Inline: the load-transfer solution reads curves millions of
-// times a run.
-inline float CurveValueAt(const Curve& curve, float movement)
-{
-    for (std::size_t k = 0; k < curve.size(); ++k) {
-        const CurvePoint& point = curve[k];
-        if (point.movement == movement || (point.movement > movement && k == 0))
-            return point.value;
-        if (point.movement > movement) {
-            const CurvePoint& before = curve[k - 1];
-            return before.value + (movement - before.movement) * (point.value - before.value) /
-                                      (point.movement - before.movement);
+// A t-z curve made ready for many readings: the rise and run of the span up to each point are kept beside it.
+// Reading it is linear between its points, held at the first point's value below it and at the last point's
+// value beyond it.
+class CurveTable {
+public:
+    CurveTable() = default;
+    explicit CurveTable(const Curve& curve)
+    {
+        for (std::size_t k = 0; k < curve.size(); ++k) {
+            movement_[k] = curve[k].movement;
+            value_[k] = curve[k].value;
+            if (k > 0) {
+                rise_[k] = curve[k].value - curve[k - 1].value;
+                run_[k] = curve[k].movement - curve[k - 1].movement;
+            }
         }
     }
-    return curve.back().value;
+
+    float ValueAt(float movement) const
+    {
+        for (std::size_t k = 0; k < kCurvePoints; ++k) {
+            if (!(movement_[k] >= movement))
+                continue;
+            if (k == 0 || movement_[k] == movement)
+                return value_[k];
+            return value_[k - 1] + (movement - movement_[k - 1]) * rise_[k] / run_[k];
+        }
+        return value_[kCurvePoints - 1];
+    }
+
+    // The largest movement of the points: beyond it the curve holds its last value.
+    float LastMovement() const { return *std::max_element(movement_.begin(), movement_.end()); }
+
+private:
+    std::array<float, kCurvePoints> movement_{};
+    std::array<float, kCurvePoints> value_{};
+    std::array<float, kCurvePoints> rise_{};
+    std::array<float, kCurvePoints> run_{1.0f};
+};
+
+// The load transfer of a t-z curve at a movement (CurveTable::ValueAt).
+inline float CurveValueAt(const Curve& curve, float movement)
+{
+    return CurveTable(curve).ValueAt(movement);
 }
 
 } // namespace engine

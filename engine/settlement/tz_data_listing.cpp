@@ -61,21 +61,23 @@ void WriteTzDataListing(RunState& run)
     RecordFile& file = run.files.tzData;
     ScopedOpen open(file, kTzDataFile);
     WriteCurves(file, run.tz.labels, run.input.IsSI(), listing);
-    std::vector<SegmentRecord> segments;
-    for (const StepRecord& step : listing.steps) {
-        WriteStepHeading(file, run.tz.labels, step);
-        segments.clear();
-        const ShaftHead head = SolveShaft(listing.shaft, step.tipLoad, step.tipMovement, &segments);
-        for (const SegmentRecord& s : segments) {
-            WriteFormatted(file, kNodeRecord, {s.bottomDepth, s.bottomLoad, s.bottomMovement});
-            WriteFormatted(file, "( 3X F7.2 F9.2 E10.3 10X 2E10.3 10X E10.3 )",
-                           {s.middleDepth, s.unitTransfer, s.sideLoad, s.middleLoad, s.compression,
-                            s.middleMovement});
+    if (!listing.steps.empty()) {
+        const ShaftSolver solver(listing.shaft);
+        std::vector<SegmentRecord> segments;
+        for (const StepRecord& step : listing.steps) {
+            WriteStepHeading(file, run.tz.labels, step);
+            segments.clear();
+            const ShaftHead head = solver.Solve({step.tipLoad, step.tipMovement}, segments);
+            for (const SegmentRecord& s : segments) {
+                WriteFormatted(file, kNodeRecord, {s.bottomDepth, s.bottomLoad, s.bottomMovement});
+                WriteFormatted(file, "( 3X F7.2 F9.2 E10.3 10X 2E10.3 10X E10.3 )",
+                               {s.middleDepth, s.unitTransfer, s.sideLoad, s.middleLoad, s.compression,
+                                s.middleMovement});
+            }
+            WriteFormatted(file, kNodeRecord, {head.depth, head.load, head.movement});
         }
-        WriteFormatted(file, kNodeRecord, {head.depth, head.load, head.movement});
-    }
-    if (!listing.steps.empty())
         WriteFormatted(file, "( '1' )");
+    }
     open.Close();
 }
 

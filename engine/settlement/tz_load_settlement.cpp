@@ -122,18 +122,20 @@ void WriteQwCurve(RunState& run, const TzCase& tzCase, int32_t boundLine)
     diam.Close();
 }
 
-SolvedSteps SolveLoadSteps(RunState& run, const TzCase& tzCase)
+SolvedSteps SolveLoadSteps(RunState& run, const TzCase& tzCase, const ShaftSolver& solver)
 {
     TzDataListing& listing = run.tz.listing;
-    SolvedSteps steps;
     const std::array<float, kTipMovementSteps> tipMovements = TipMovements(tzCase.diameter);
-    for (int k = 0; k < kTipMovementSteps; ++k) {
-        const float wt = tipMovements[static_cast<std::size_t>(k)];
-        const float Qt = TipLoadAt(tzCase.qw, wt);
-        const ShaftHead head = SolveShaft(tzCase.shaft, Qt, wt, nullptr);
-        listing.steps.push_back({wt, Qt});
-        steps[static_cast<std::size_t>(k)] = {wt, Qt, head.load, head.movement};
+    std::array<TipCondition, kTipMovementSteps> tips;
+    for (std::size_t k = 0; k < tips.size(); ++k) {
+        tips[k] = {TipLoadAt(tzCase.qw, tipMovements[k]), tipMovements[k]};
+        listing.steps.push_back({tips[k].movement, tips[k].load});
     }
+    std::array<ShaftHead, kTipMovementSteps> heads;
+    solver.Solve(tips, heads);
+    SolvedSteps steps;
+    for (std::size_t k = 0; k < tips.size(); ++k)
+        steps[k] = {tips[k].movement, tips[k].load, heads[k].load, heads[k].movement};
     return steps;
 }
 
@@ -150,13 +152,13 @@ void ComputeTzLoadSettlement(RunState& run, int32_t boundLine)
     if (!BuildTzPoints(run, tzCase.profile, tzCase.table, tzCase.diameter, boundLine, tzCase.points))
         return;
     WriteTzCurves(run, tzCase);
-    PlaceSegments(tzCase.shaft);
     if (!BuildTipCurve(run, tzCase, boundLine))
         return;
     WriteTzPlotBlock(run, tzCase, boundLine);
     WriteQwCurve(run, tzCase, boundLine);
 
-    const SolvedSteps steps = SolveLoadSteps(run, tzCase);
+    const ShaftSolver solver(tzCase.shaft);
+    const SolvedSteps steps = SolveLoadSteps(run, tzCase, solver);
     auto& table = run.settlement.boundLines.at(static_cast<std::size_t>(boundLine - 1));
     for (int k = 0; k < kTipMovementSteps; ++k) {
         const SolvedStep& step = steps[static_cast<std::size_t>(k)];
@@ -167,7 +169,7 @@ void ComputeTzLoadSettlement(RunState& run, int32_t boundLine)
     WriteSettlementTable(run.files.report, run.tz.labels, table);
 
     if (run.input.IChart > 0 && boundLine == 1)
-        ComputeDefinedSettlementLoads(run, tzCase, steps);
+        ComputeDefinedSettlementLoads(run, tzCase, solver, steps);
 }
 
 } // namespace engine

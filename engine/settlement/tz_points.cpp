@@ -64,9 +64,31 @@ TzPointPlace TzPointFinder::Place(float depthIn) const
     return {index, !on && index > 0};
 }
 
+std::vector<CurveTable> TzCurveTables(const TzPoints& points)
+{
+    std::vector<CurveTable> tables;
+    tables.reserve(static_cast<std::size_t>(points.count));
+    for (const TzPoint& point : points.View())
+        tables.emplace_back(point.curve);
+    return tables;
+}
+
+DepthTransfer TransferAtDepth(const TzPoints& points, const std::vector<CurveTable>& tables,
+                              const TzPointFinder& finder, float depthIn)
+{
+    const TzPointPlace place = finder.Place(depthIn);
+    const auto index = static_cast<std::size_t>(place.index);
+    if (!place.between)
+        return DepthTransfer(tables.at(index));
+    const float aboveDepth = points.points[index - 1].depth;
+    return DepthTransfer(tables.at(index), &tables.at(index - 1), depthIn - aboveDepth,
+                         points.points[index].depth - aboveDepth);
+}
+
 float UnitLoadTransferAt(const TzPoints& points, float depthIn, float movement)
 {
-    return UnitLoadTransferAt(points, TzPointFinder(points).Place(depthIn), depthIn, movement);
+    const std::vector<CurveTable> tables = TzCurveTables(points);
+    return TransferAtDepth(points, tables, TzPointFinder(points), depthIn).At(movement);
 }
 
 } // namespace engine

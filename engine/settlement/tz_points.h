@@ -3,9 +3,12 @@
 #include "layer_array.h"
 #include "tz_curves.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace engine {
 
@@ -60,18 +63,47 @@ private:
     std::array<float, kMaxTzPoints> reach_{};
 };
 
-// The unit load transfer (psi) at a depth for a movement: the curves of the two points round the depth, read at
-// the movement, interpolated linearly in depth; above the first point the first curve, below the last the last.
-inline float UnitLoadTransferAt(const TzPoints& points, const TzPointPlace& place, float depthIn, float movement)
-{
-    const TzPoint& point = points.points[static_cast<std::size_t>(place.index)];
-    if (!place.between)
-        return CurveValueAt(point.curve, movement);
-    const TzPoint& above = points.points[static_cast<std::size_t>(place.index - 1)];
-    const float fAbove = CurveValueAt(above.curve, movement);
-    const float fBelow = CurveValueAt(point.curve, movement);
-    return fAbove + (depthIn - above.depth) * (fBelow - fAbove) / (point.depth - above.depth);
-}
+// The curves of a set of points made ready for reading, in the points' order.
+std::vector<CurveTable> TzCurveTables(const TzPoints& points);
+
+// The unit load transfer (psi) at one depth for any movement: the curves of the two points round the depth, read
+// at the movement, interpolated linearly in depth; above the first point the first curve, below the last the last.
+// Beyond the last movement of its curves the transfer no longer changes: it is worked out once.
+class DepthTransfer {
+public:
+    DepthTransfer() = default;
+    explicit DepthTransfer(const CurveTable& below) : DepthTransfer(below, nullptr, 0.0f, 0.0f) {}
+    // `offset` is the depth less the depth of the point above, `span` the depth of the point below less it.
+    DepthTransfer(const CurveTable& below, const CurveTable* above, float offset, float span)
+        : below_(&below), above_(above), offset_(offset), span_(span),
+          beyond_(above ? std::max(below.LastMovement(), above->LastMovement()) : below.LastMovement()),
+          flat_(Read(std::numeric_limits<float>::infinity()))
+    {
+    }
+
+    float At(float movement) const { return movement > beyond_ ? flat_ : Read(movement); }
+
+private:
+    float Read(float movement) const
+    {
+        if (above_ == nullptr)
+            return below_->ValueAt(movement);
+        const float fAbove = above_->ValueAt(movement);
+        const float fBelow = below_->ValueAt(movement);
+        return fAbove + offset_ * (fBelow - fAbove) / span_;
+    }
+
+    const CurveTable* below_ = nullptr; // the first point at or below the depth, or the last point
+    const CurveTable* above_ = nullptr; // the point above, when the depth lies between the two
+    float offset_ = 0.0f;
+    float span_ = 0.0f;
+    float beyond_ = 0.0f;
+    float flat_ = 0.0f;
+};
+
+// The transfer at a depth placed by the finder; `tables` are the points' curve tables.
+DepthTransfer TransferAtDepth(const TzPoints& points, const std::vector<CurveTable>& tables,
+                              const TzPointFinder& finder, float depthIn);
 
 float UnitLoadTransferAt(const TzPoints& points, float depthIn, float movement);
 

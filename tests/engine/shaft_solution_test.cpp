@@ -83,6 +83,56 @@ INSTANTIATE_TEST_SUITE_P(
                     SegmentCase{"Bell", 0.0f, 12.0f, 4.0e6f, 10047.808f, 0.2090876416f, 7785.856f}),
     [](const testing::TestParamInfo<SegmentCase>& info) { return info.param.name; });
 
+TEST(ShaftSolver, SolutionsSideBySideEqualSolutionsAloneToTheLastBit)
+{
+    // Clay over sand, a belled 2-ft shaft with its tip at 30 ft and an ignored top: transfer between points,
+    // below the last one, beyond the curves and none at all, stem and bell stiffness. Twenty tips: more than are
+    // solved side by side at once, from the smallest prescribed movement to well beyond every curve.
+    TzRun run;
+    run.AddLayer(engine::kClay, 0.0f, 12.0f, 0.4f, 0.9f);
+    run.AddLayer(engine::kSand, 12.0f, 30.0f, 0.5f, 1.6f);
+    run.SetCase(2.0f, 30.0f, 60.0f);
+    run->cases.DBASE = 4.0f;
+    run->tzHandOver.bellZone = 3.0f;
+    run->tzHandOver.ignoredTopIn = 30.0f;
+    engine::TzCase tzCase;
+    engine::SetUpTzCase(*run, tzCase);
+    ASSERT_TRUE(engine::BuildTzPoints(*run, tzCase.profile, tzCase.table, tzCase.diameter, 1, tzCase.points));
+
+    std::vector<engine::TipCondition> tips;
+    for (float w : engine::TipMovements(tzCase.diameter))
+        tips.push_back({2.0e5f * w + 150.0f, w});
+    for (float w : {3.0f, 7.5f, 12.0f, 40.0f, 0.0f})
+        tips.push_back({1.0e5f, w});
+    std::vector<engine::ShaftHead> heads(tips.size());
+    const engine::ShaftSolver solver(tzCase.shaft);
+    solver.Solve(tips, heads);
+
+    for (std::size_t k = 0; k < tips.size(); ++k) {
+        std::vector<engine::SegmentRecord> listing;
+        const engine::ShaftHead alone = engine::SolveShaft(tzCase.shaft, tips[k].load, tips[k].movement, &listing);
+        ASSERT_EQ(listing.size(), 30u);
+        EXPECT_EQ(heads[k].load, alone.load) << k;
+        EXPECT_EQ(heads[k].movement, alone.movement) << k;
+        EXPECT_EQ(heads[k].middleLoad, alone.middleLoad) << k;
+        EXPECT_EQ(heads[k].middleMovement, alone.middleMovement) << k;
+        EXPECT_EQ(heads[k].depth, alone.depth) << k;
+        EXPECT_GT(alone.load, tips[k].load) << k;
+    }
+    // The head segment lies within the ignored top: it transfers nothing.
+    std::vector<engine::SegmentRecord> listing;
+    engine::SolveShaft(tzCase.shaft, tips[7].load, tips[7].movement, &listing);
+    EXPECT_EQ(listing.back().unitTransfer, 0.0f);
+    EXPECT_GT(listing.front().unitTransfer, 0.0f);
+}
+
+TEST(ShaftSolver, AShaftWithoutPointsIsRefused)
+{
+    engine::ShaftModel shaft;
+    shaft.segments = 2;
+    EXPECT_THROW(engine::ShaftSolver{shaft}, std::invalid_argument);
+}
+
 TEST(TzCase, ABellGivesTheBaseStiffnessTipAreaAndQwDiameter)
 {
     // Stem 3 ft (36 in), base 6 ft (72 in), tip at 30 ft (360 in), bell zone 2.848 ft, ignored top 2 ft, E 4.0E6 psi:

@@ -1,6 +1,7 @@
 #include "qw_curves.h"
 #include "shaft_solution.h"
 #include "tz_curves.h"
+#include "tz_points.h"
 #include "tz_units.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +79,25 @@ TEST(SideTzCurves, ReadingAtAMovementInterpolatesAndHoldsItsEnds)
     EXPECT_NEAR(engine::CurveValueAt(curve, 0.006f), 25.5f, 1e-4f);              // first segment
     EXPECT_FLOAT_EQ(engine::CurveValueAt(curve, 5.0f), curve[9].value);          // beyond the last point
     EXPECT_FLOAT_EQ(engine::CurveValueAt(curve, -0.001f), 0.0f);                 // never before the first
+
+    // Two points at one movement: on it the first of them is read, just past it the span from the second.
+    Curve step = curve;
+    step[3].movement = step[2].movement;
+    EXPECT_EQ(engine::CurveValueAt(step, step[2].movement), step[2].value);
+    EXPECT_GT(engine::CurveValueAt(step, step[2].movement + 0.001f), step[3].value);
+}
+
+TEST(SideTzCurves, BeyondItsCurvesADepthsTransferIsTheTransferReadAtTheirEnds)
+{
+    // Between a clay point (ends at 0.24 in) and a sand point (ends at 1.2 in), a third of the way down.
+    const engine::CurveTable clay(engine::BuildClayTzCurve(12.0f, 100.0f, 1));
+    const engine::CurveTable sand(engine::BuildSandTzCurve(12.0f, 60.0f, 1));
+    const engine::DepthTransfer transfer(sand, &clay, 4.0f, 12.0f);
+    const float ends = 83.5f + 4.0f * (57.0f - 83.5f) / 12.0f;
+    EXPECT_NEAR(transfer.At(1.2f), ends, 1e-4f);
+    EXPECT_EQ(transfer.At(1.2001f), transfer.At(1.2f));
+    EXPECT_EQ(transfer.At(1.0e9f), transfer.At(1.2f));
+    EXPECT_NEAR(transfer.At(0.24f), 83.5f + 4.0f * (sand.ValueAt(0.24f) - 83.5f) / 12.0f, 1e-4f);
 }
 
 TEST(TipQwCurves, TipLoadInterpolatesAndGrowsInProportionBeyondTheCurve)
