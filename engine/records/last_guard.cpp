@@ -13,10 +13,12 @@ namespace {
 
 [[noreturn]] void Stop(const std::string& message) { throw RunStop(kStatusNotFinite, message); }
 
-void RequireFinite(float value, const std::string& quantity)
+// `quantity()` names the value; it is called only when the value is not finite.
+template <typename Quantity>
+void RequireFinite(float value, const Quantity& quantity)
 {
     if (!std::isfinite(value))
-        Stop("the " + quantity + " is not a finite number (" + ShortestText(value) + ")");
+        Stop("the " + quantity() + " is not a finite number (" + ShortestText(value) + ")");
 }
 
 } // namespace
@@ -36,12 +38,14 @@ void RequireFiniteResultRows(const RunState& run)
     const char* const design[2][3] = {{"QBD", "QDN", "QU/VOLUME"}, {"LRFD QS", "LRFD QB", "LRFD QU"}};
     for (int k = 0; k < run.results.count; ++k) {
         const ResultRow& row = run.results.rows[static_cast<size_t>(k)];
-        const std::string where = " of result row " + std::to_string(k + 1);
+        const auto named = [k](const char* name) {
+            return [name, k] { return std::string(name) + " of result row " + std::to_string(k + 1); };
+        };
         for (auto [name, value] : {std::pair{"LENGTH", row.LENGTH}, {"VOLUME", row.VOLUME}, {"QS", row.QS},
                                    {"QB", row.QB}, {"QU", row.QU}})
-            RequireFinite(value, std::string(name) + where);
+            RequireFinite(value, named(name));
         for (size_t c = 0; c < row.design.size(); ++c)
-            RequireFinite(row.design[c], std::string(design[lrfd][c]) + where);
+            RequireFinite(row.design[c], named(design[lrfd][c]));
     }
 }
 
@@ -51,11 +55,12 @@ void RequireFiniteSettlement(const RunState& run)
     for (size_t line = 0; line < lines.size(); ++line)
         for (size_t k = 0; k < lines[line].size(); ++k) {
             const SettlementPoint& point = lines[line][k];
-            const std::string where =
-                " of load-settlement point " + std::to_string(k + 1) + " of bound line " + std::to_string(line + 1);
             for (auto [name, value] : {std::pair{"top load", point.topLoad}, {"top movement", point.topMovement},
                                        {"tip load", point.tipLoad}, {"tip movement", point.tipMovement}})
-                RequireFinite(value, name + where);
+                RequireFinite(value, [name, k, line] {
+                    return name + (" of load-settlement point " + std::to_string(k + 1) + " of bound line " +
+                                   std::to_string(line + 1));
+                });
         }
 }
 

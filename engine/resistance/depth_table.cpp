@@ -30,14 +30,21 @@ DepthTable BuildDepthTable(const RunState& run)
 
 float InterpolateUnitSideResistance(const DepthTable& table, float depthIn)
 {
-    for (int32_t r = 1; r <= table.lastRow; ++r) {
-        if (RowDepth(r) > depthIn) {
-            const float above = table.psi[static_cast<std::size_t>(r - 1)];
-            const float below = table.psi[static_cast<std::size_t>(r)];
-            return above + (depthIn - RowDepth(r - 1)) * (below - above) / 12.0f;
-        }
+    // The first row from row 1 on deeper than the depth: row depths grow with the row, so it is found by halving.
+    int32_t first = 1;
+    int32_t past = table.lastRow + 1;
+    while (first < past) {
+        const int32_t middle = first + (past - first) / 2;
+        if (RowDepth(middle) > depthIn)
+            past = middle;
+        else
+            first = middle + 1;
     }
-    return table.psi[static_cast<std::size_t>(table.lastRow)];
+    if (first > table.lastRow)
+        return table.psi[static_cast<std::size_t>(table.lastRow)];
+    const float above = table.psi[static_cast<std::size_t>(first - 1)];
+    const float below = table.psi[static_cast<std::size_t>(first)];
+    return above + (depthIn - RowDepth(first - 1)) * (below - above) / 12.0f;
 }
 
 } // namespace engine

@@ -66,12 +66,11 @@ void ShaftSolver::SolveSideBySide(const TipCondition* tips, ShaftHead* heads, st
 {
     const float s = segment_;
     const float quarter = s / 4.0f;
-    std::array<float, kSideBySide> P{}, w{}, f{}, S{}, Pt{}, wm{};
+    std::array<float, kSideBySide> P{}, w{}, f{}, S{}, Pt{}, Pm{}, wm{};
     std::array<bool, kSideBySide> open{};
     for (std::size_t k = 0; k < count; ++k) {
         P[k] = tips[k].load;
         w[k] = tips[k].movement;
-        heads[k] = ShaftHead{};
     }
     for (const Segment& segment : segments_) {
         const float EA = segment.stiffness;
@@ -96,15 +95,17 @@ void ShaftSolver::SolveSideBySide(const TipCondition* tips, ShaftHead* heads, st
             }
         }
         for (std::size_t k = 0; k < count; ++k) {
-            const float Pm = Pb[k] + S[k] / 2.0f;
-            const float c = s * Pm / EA;
+            Pm[k] = Pb[k] + S[k] / 2.0f;
+            const float c = s * Pm[k] / EA;
             P[k] = Pt[k];
             w[k] = wb[k] + c;
             if constexpr (kListed)
-                listing->push_back({segment.bottom, Pb[k], wb[k], segment.middle, f[k], S[k], Pm, c, wm[k]});
-            heads[k] = {segment.top, P[k], w[k], segment.middle, Pm, wm[k]};
+                listing->push_back({segment.bottom, Pb[k], wb[k], segment.middle, f[k], S[k], Pm[k], c, wm[k]});
         }
     }
+    for (std::size_t k = 0; k < count; ++k)
+        heads[k] = segments_.empty() ? ShaftHead{}
+                                     : ShaftHead{segments_.back().top, P[k], w[k], segments_.back().middle, Pm[k], wm[k]};
 }
 
 void ShaftSolver::Solve(std::span<const TipCondition> tips, std::span<ShaftHead> heads) const

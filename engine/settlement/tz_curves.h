@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace engine {
 
@@ -48,28 +49,46 @@ public:
                 run_[k] = curve[k].movement - curve[k - 1].movement;
             }
         }
+        lastMovement_ = *std::max_element(movement_.begin(), movement_.end());
     }
 
-    float ValueAt(float movement) const
+    float ValueAt(float movement) const { return ValueIn(SpanAt(movement), movement); }
+
+    // The first point at or beyond the movement; kCurvePoints when there is none.
+    int32_t SpanAt(float movement) const
     {
-        for (std::size_t k = 0; k < kCurvePoints; ++k) {
-            if (!(movement_[k] >= movement))
-                continue;
-            if (k == 0 || movement_[k] == movement)
-                return value_[k];
-            return value_[k - 1] + (movement - movement_[k - 1]) * rise_[k] / run_[k];
-        }
-        return value_[kCurvePoints - 1];
+        int32_t first = 0;
+        while (first < kCurvePoints && !(movement_[static_cast<std::size_t>(first)] >= movement))
+            ++first;
+        return first;
+    }
+
+    // The value at a movement whose span was found, by this curve or by one with the very same movements.
+    float ValueIn(int32_t span, float movement) const
+    {
+        if (span == kCurvePoints)
+            return value_[kCurvePoints - 1];
+        const auto k = static_cast<std::size_t>(span);
+        if (k == 0 || movement_[k] == movement)
+            return value_[k];
+        return value_[k - 1] + (movement - movement_[k - 1]) * rise_[k] / run_[k];
+    }
+
+    // The same movements, to the bit: a span found on one holds for the other.
+    bool SameMovements(const CurveTable& other) const
+    {
+        return std::memcmp(movement_.data(), other.movement_.data(), sizeof movement_) == 0;
     }
 
     // The largest movement of the points: beyond it the curve holds its last value.
-    float LastMovement() const { return *std::max_element(movement_.begin(), movement_.end()); }
+    float LastMovement() const { return lastMovement_; }
 
 private:
     std::array<float, kCurvePoints> movement_{};
     std::array<float, kCurvePoints> value_{};
     std::array<float, kCurvePoints> rise_{};
     std::array<float, kCurvePoints> run_{1.0f};
+    float lastMovement_ = 0.0f;
 };
 
 // The load transfer of a t-z curve at a movement (CurveTable::ValueAt).

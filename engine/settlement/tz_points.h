@@ -77,6 +77,7 @@ public:
     DepthTransfer(const CurveTable& below, const CurveTable* above, float offset, float span)
         : below_(&below), above_(above), offset_(offset), span_(span),
           beyond_(above ? std::max(below.LastMovement(), above->LastMovement()) : below.LastMovement()),
+          sameSpans_(above != nullptr && below.SameMovements(*above)),
           flat_(Read(std::numeric_limits<float>::infinity()))
     {
     }
@@ -88,8 +89,10 @@ private:
     {
         if (above_ == nullptr)
             return below_->ValueAt(movement);
-        const float fAbove = above_->ValueAt(movement);
-        const float fBelow = below_->ValueAt(movement);
+        const int32_t spanAbove = above_->SpanAt(movement);
+        const int32_t spanBelow = sameSpans_ ? spanAbove : below_->SpanAt(movement);
+        const float fAbove = above_->ValueIn(spanAbove, movement);
+        const float fBelow = below_->ValueIn(spanBelow, movement);
         return fAbove + offset_ * (fBelow - fAbove) / span_;
     }
 
@@ -98,6 +101,7 @@ private:
     float offset_ = 0.0f;
     float span_ = 0.0f;
     float beyond_ = 0.0f;
+    bool sameSpans_ = false; // the two curves share their movements, and so the span at any movement
     float flat_ = 0.0f;
 };
 

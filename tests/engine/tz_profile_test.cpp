@@ -122,6 +122,9 @@ TEST(DepthTable, RowsByRowNumberWithTheIgnoredTopEmpty)
     EXPECT_NEAR(engine::InterpolateUnitSideResistance(table, 18.0f), 0.0f, 1e-6f);      // in the ignored top
     EXPECT_NEAR(engine::InterpolateUnitSideResistance(table, 33.0f), 2.25f, 1e-5f);     // 0 at row 2, 3 at row 3
     EXPECT_NEAR(engine::InterpolateUnitSideResistance(table, 66.0f), 5.5f, 1e-5f);
+    EXPECT_FLOAT_EQ(engine::InterpolateUnitSideResistance(table, 48.0f), 4.0f);         // on a row
+    EXPECT_FLOAT_EQ(engine::InterpolateUnitSideResistance(table, 83.99f), 6.0f + 11.99f / 12.0f);
+    EXPECT_EQ(engine::InterpolateUnitSideResistance(table, -12.0f), 0.0f);              // above row 0
     EXPECT_FLOAT_EQ(engine::InterpolateUnitSideResistance(table, 84.0f), 7.0f);         // on the last row
     EXPECT_FLOAT_EQ(engine::InterpolateUnitSideResistance(table, 500.0f), 7.0f);        // below it
 }
