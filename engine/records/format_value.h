@@ -46,13 +46,15 @@ public:
 };
 
 // The real of a value about to be written; the record written so far (`context`) goes into the message.
-inline double FiniteReal(const FormatValue& value, const std::string& context)
+inline double FiniteReal(const FormatValue& value, std::string_view context)
 {
     if (std::isfinite(value.real()))
         return value.real();
     const size_t first = context.find_first_not_of(' ');
     const std::string after =
-        first == std::string::npos ? "" : " after \"" + context.substr(first, context.find_last_not_of(' ') + 1 - first) + "\"";
+        first == std::string_view::npos
+            ? ""
+            : " after \"" + std::string(context.substr(first, context.find_last_not_of(' ') + 1 - first)) + "\"";
     throw NonFiniteValue("a value that is not a finite number was about to be written" + after);
 }
 

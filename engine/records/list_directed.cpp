@@ -93,30 +93,39 @@ bool ParseReal(const std::string& item, float& value)
     return result.ec == std::errc();
 }
 
-} // namespace
-
-std::string ListDirectedRecord(std::span<const FormatValue> values)
+void AppendListDirected(std::string& record, std::span<const FormatValue> values)
 {
-    std::string record;
     for (const FormatValue& value : values) {
         switch (value.kind()) {
         case FormatValue::Kind::Integer:
-            record += IntegerField(value.integer(), 12);
+            AppendIntegerField(record, value.integer(), 12);
             break;
         case FormatValue::Kind::Real:
-            record += GeneralField(FiniteReal(value, record), 15, 7);
+            AppendGeneralField(record, FiniteReal(value, record), 15, 7);
             break;
         case FormatValue::Kind::Text:
             record += value.text();
             break;
         }
     }
+}
+
+} // namespace
+
+std::string ListDirectedRecord(std::span<const FormatValue> values)
+{
+    std::string record;
+    AppendListDirected(record, values);
     return record;
 }
 
 void WriteListDirected(RecordSink& sink, std::initializer_list<FormatValue> values)
 {
-    sink.WriteRecord(ListDirectedRecord(std::span<const FormatValue>(values.begin(), values.size())));
+    FormattedRecords& records = sink.Formatter().records;
+    records.Clear();
+    AppendListDirected(records.Text(), std::span<const FormatValue>(values.begin(), values.size()));
+    records.EndRecord();
+    sink.WriteRecords(records);
 }
 
 ListDirectedReader::ListDirectedReader(std::string fileName, std::vector<std::string> lines)

@@ -10,12 +10,7 @@
 namespace engine {
 namespace {
 
-std::string Stars(int width) { return std::string(static_cast<size_t>(std::max(width, 0)), '*'); }
-
-std::string PadLeft(const std::string& text, int width)
-{
-    return std::string(static_cast<size_t>(width) - text.size(), ' ') + text;
-}
+void AppendStars(std::string& out, int width) { out.append(static_cast<size_t>(std::max(width, 0)), '*'); }
 
 std::string ToChars(double value, std::chars_format format, int precision)
 {
@@ -47,18 +42,15 @@ std::pair<std::string, std::string> SplitExponent(const std::string& text)
 // the exact route.
 constexpr double kFastLimit = 1099511627776.0; // 2^40
 
-double PowerOfTen(int exponent)
-{
-    double power = 1.0;
-    for (int k = 0; k < exponent; ++k)
-        power *= 10.0;
-    return power;
-}
+constexpr std::array<double, 23> kPowersOfTen{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 // The magnitude times 10^exponent (|exponent| <= 22).
 double Scaled(double magnitude, int exponent)
 {
-    return exponent >= 0 ? magnitude * PowerOfTen(exponent) : magnitude / PowerOfTen(-exponent);
+    return exponent >= 0 ? magnitude * kPowersOfTen[static_cast<size_t>(exponent)]
+                         : magnitude / kPowersOfTen[static_cast<size_t>(-exponent)];
 }
 
 std::optional<unsigned long long> RoundedAwayFromTie(double scaled)
@@ -79,22 +71,31 @@ std::string WholeDigits(unsigned long long value)
     return std::string(buffer, result.ptr);
 }
 
-// The fixed text ("123.45") of `magnitude` with `decimals` decimals, when the fast rounding settles it.
-std::optional<std::string> FixedTextAwayFromTie(double magnitude, int decimals)
+// Room for a fixed text the fast rounding settles: up to 13 whole digits, a point and 22 decimals.
+using ShortFixedText = std::array<char, 40>;
+
+// The fixed text ("123.45", "0.50", "12." without decimals) of `magnitude` with `decimals` decimals, written at
+// the end of `buffer` when the fast rounding settles it; empty when it does not.
+std::string_view FastFixedText(double magnitude, int decimals, ShortFixedText& buffer)
 {
     if (decimals < 0 || decimals > 22)
-        return std::nullopt;
+        return {};
     const std::optional<unsigned long long> rounded = RoundedAwayFromTie(Scaled(magnitude, decimals));
     if (!rounded)
-        return std::nullopt;
-    std::string digits = WholeDigits(*rounded);
-    if (decimals == 0)
-        return digits;
-    const auto fractionDigits = static_cast<size_t>(decimals);
-    if (digits.size() <= fractionDigits)
-        digits.insert(0, fractionDigits + 1 - digits.size(), '0');
-    digits.insert(digits.size() - fractionDigits, 1, '.');
-    return digits;
+        return {};
+    char* const end = buffer.data() + buffer.size();
+    char* first = end;
+    unsigned long long rest = *rounded;
+    for (int k = 0; k < decimals; ++k) {
+        *--first = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    }
+    *--first = '.';
+    do {
+        *--first = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    return std::string_view(first, static_cast<size_t>(end - first));
 }
 
 // The first `count` significant digits of a positive magnitude, rounded half away from zero, and the power of
@@ -104,12 +105,18 @@ struct SignificantDigits {
     int exponent = 0;
 };
 
-std::optional<SignificantDigits> FastSignificantDigits(double magnitude, int count)
+// The same digits as a whole number (of exactly `count` digits), when the fast rounding settles them.
+struct FastSignificant {
+    unsigned long long digits = 0;
+    int exponent = 0;
+};
+
+std::optional<FastSignificant> FastSignificantDigits(double magnitude, int count)
 {
     if (!(magnitude > 0.0) || count < 1 || count > 12)
         return std::nullopt;
     const int precision = count - 1;
-    const double low = PowerOfTen(precision);
+    const double low = kPowersOfTen[static_cast<size_t>(precision)];
     const double high = low * 10.0;
     // log10(2) times the binary exponent: the decimal exponent or one below it.
     int exponent = static_cast<int>(std::floor(std::ilogb(magnitude) * 0.30102999566398120));
@@ -134,7 +141,7 @@ std::optional<SignificantDigits> FastSignificantDigits(double magnitude, int cou
         *rounded /= 10;
         ++exponent;
     }
-    return SignificantDigits{WholeDigits(*rounded), exponent};
+    return FastSignificant{*rounded, exponent};
 }
 
 // True when |value| lies exactly halfway between the two texts of `precision` digits, that is when its exact
@@ -154,9 +161,6 @@ bool IsExactTie(double magnitude, std::chars_format format, int precision)
 // to_chars of a non-negative value, with exact ties rounded away from zero instead of to even.
 std::string RoundedText(double magnitude, std::chars_format format, int precision)
 {
-    if (format == std::chars_format::fixed)
-        if (std::optional<std::string> fast = FixedTextAwayFromTie(magnitude, precision))
-            return *std::move(fast);
     if (IsExactTie(magnitude, format, precision))
         magnitude = std::nextafter(magnitude, INFINITY);
     return ToChars(magnitude, format, precision);
@@ -170,63 +174,82 @@ int DecimalExponent(const std::string& exponentText)
     return exponentText[1] == '-' ? -exponent : exponent;
 }
 
-SignificantDigits Significant(double magnitude, int count)
+SignificantDigits ExactSignificant(double magnitude, int count)
 {
-    if (std::optional<SignificantDigits> fast = FastSignificantDigits(magnitude, count))
-        return *std::move(fast);
     auto [text, exponentText] = SplitExponent(RoundedText(magnitude, std::chars_format::scientific, count - 1));
     return {text.substr(0, 1) + (text.size() > 2 ? text.substr(2) : std::string()), DecimalExponent(exponentText)};
 }
 
-bool AllZeroDigits(const std::string& text)
+SignificantDigits Significant(double magnitude, int count)
+{
+    if (std::optional<FastSignificant> fast = FastSignificantDigits(magnitude, count))
+        return {WholeDigits(fast->digits), fast->exponent};
+    return ExactSignificant(magnitude, count);
+}
+
+int SignificantExponent(double magnitude, int count)
+{
+    if (std::optional<FastSignificant> fast = FastSignificantDigits(magnitude, count))
+        return fast->exponent;
+    return ExactSignificant(magnitude, count).exponent;
+}
+
+bool AllZeroDigits(std::string_view text)
 {
     return std::none_of(text.begin(), text.end(), [](char c) { return c >= '1' && c <= '9'; });
 }
 
 // Places sign and digits in the field, dropping a leading "0" before the point when needed.
-std::string PlaceInField(bool negative, const std::string& digits, int width)
+void PlaceInField(std::string& out, bool negative, std::string_view digits, int width)
 {
     const bool dropZero = static_cast<int>(digits.size()) + (negative ? 1 : 0) > width && digits.starts_with("0.");
     const size_t length = digits.size() - (dropZero ? 1 : 0) + (negative ? 1 : 0);
     if (static_cast<int>(length) > width)
-        return Stars(width);
-    std::string field(static_cast<size_t>(width) - length, ' ');
+        return AppendStars(out, width);
+    out.append(static_cast<size_t>(width) - length, ' ');
     if (negative)
-        field += '-';
-    field.append(digits, dropZero ? 1 : 0);
-    return field;
+        out += '-';
+    out.append(digits.substr(dropZero ? 1 : 0));
 }
 
 } // namespace
 
-std::string IntegerField(long long value, int width)
+void AppendIntegerField(std::string& out, long long value, int width)
 {
     char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    std::string text(buffer, result.ptr);
-    if (static_cast<int>(text.size()) > width)
-        return Stars(width);
-    return PadLeft(text, width);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    const auto length = static_cast<int>(result.ptr - buffer);
+    if (length > width)
+        return AppendStars(out, width);
+    out.append(static_cast<size_t>(width - length), ' ');
+    out.append(buffer, result.ptr);
 }
 
-std::string FixedField(double value, int width, int decimals)
+void AppendFixedField(std::string& out, double value, int width, int decimals)
 {
-    double magnitude = std::fabs(value);
+    const double magnitude = std::fabs(value);
     // A magnitude of 10^width or more has more digits than the field holds, which the placing below turns into
     // stars; the bound only keeps huge values from being written out.
     if (!std::isfinite(value) || magnitude >= 1e300)
-        return Stars(width);
-    std::string digits = RoundedText(magnitude, std::chars_format::fixed, decimals);
-    if (decimals == 0)
-        digits += '.';
-    bool negative = std::signbit(value) && !AllZeroDigits(digits);
-    return PlaceInField(negative, digits, width);
+        return AppendStars(out, width);
+    ShortFixedText buffer;
+    std::string longText;
+    std::string_view digits = FastFixedText(magnitude, decimals, buffer);
+    if (digits.empty()) {
+        longText = RoundedText(magnitude, std::chars_format::fixed, decimals);
+        // Without decimals the point follows the whole digits: "12.".
+        if (decimals == 0)
+            longText += '.';
+        digits = longText;
+    }
+    const bool negative = std::signbit(value) && !AllZeroDigits(digits);
+    PlaceInField(out, negative, digits, width);
 }
 
-std::string ExponentField(double value, int width, int decimals)
+void AppendExponentField(std::string& out, double value, int width, int decimals)
 {
     if (!std::isfinite(value) || decimals < 1)
-        return Stars(width);
+        return AppendStars(out, width);
     double magnitude = std::fabs(value);
     std::string mantissa(static_cast<size_t>(decimals), '0');
     int exponent = 0;
@@ -237,7 +260,7 @@ std::string ExponentField(double value, int width, int decimals)
     }
     const int exponentMagnitude = std::abs(exponent);
     if (exponentMagnitude > 999)
-        return Stars(width);
+        return AppendStars(out, width);
     // 0.ddd, then E+xx, or +xxx beyond 99.
     std::string body = "0.";
     body += mantissa;
@@ -249,19 +272,48 @@ std::string ExponentField(double value, int width, int decimals)
     body += static_cast<char>('0' + exponentMagnitude / 10 % 10);
     body += static_cast<char>('0' + exponentMagnitude % 10);
     const bool negative = std::signbit(value) && magnitude != 0.0;
-    return PlaceInField(negative, body, width);
+    PlaceInField(out, negative, body, width);
+}
+
+void AppendGeneralField(std::string& out, double value, int width, int decimals)
+{
+    double magnitude = std::fabs(value);
+    if (!std::isfinite(value) || magnitude == 0.0)
+        return AppendExponentField(out, value, width, decimals);
+    const int exponent = SignificantExponent(magnitude, decimals);
+    // d.ddd e X: the rounded magnitude lies in [0.1, 10^d) when -1 <= X < d.
+    if (exponent < -1 || exponent >= decimals)
+        return AppendExponentField(out, value, width, decimals);
+    AppendFixedField(out, value, width - 4, decimals - 1 - exponent);
+    out.append(4, ' ');
+}
+
+std::string IntegerField(long long value, int width)
+{
+    std::string field;
+    AppendIntegerField(field, value, width);
+    return field;
+}
+
+std::string FixedField(double value, int width, int decimals)
+{
+    std::string field;
+    AppendFixedField(field, value, width, decimals);
+    return field;
+}
+
+std::string ExponentField(double value, int width, int decimals)
+{
+    std::string field;
+    AppendExponentField(field, value, width, decimals);
+    return field;
 }
 
 std::string GeneralField(double value, int width, int decimals)
 {
-    double magnitude = std::fabs(value);
-    if (!std::isfinite(value) || magnitude == 0.0)
-        return ExponentField(value, width, decimals);
-    const int exponent = Significant(magnitude, decimals).exponent;
-    // d.ddd e X: the rounded magnitude lies in [0.1, 10^d) when -1 <= X < d.
-    if (exponent < -1 || exponent >= decimals)
-        return ExponentField(value, width, decimals);
-    return FixedField(value, width - 4, decimals - 1 - exponent) + "    ";
+    std::string field;
+    AppendGeneralField(field, value, width, decimals);
+    return field;
 }
 
 } // namespace engine

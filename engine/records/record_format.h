@@ -21,9 +21,12 @@ namespace engine {
 // A malformed format or a value of the wrong kind for its descriptor throws std::invalid_argument.
 std::vector<std::string> FormatRecords(std::string_view format, std::span<const FormatValue> values);
 
-// Formats the records and writes them to the sink (or to each sink in turn).
+// Formats the records and writes them to the sink (or to each sink in turn). Each layout is parsed once for
+// the sink (the first one of several) and kept with it.
 void WriteFormatted(RecordSink& sink, std::string_view format, std::span<const FormatValue> values);
 void WriteFormatted(RecordSink& sink, std::string_view format, std::initializer_list<FormatValue> values = {});
+void WriteFormatted(std::initializer_list<RecordSink*> sinks, std::string_view format,
+                    std::span<const FormatValue> values);
 void WriteFormatted(std::initializer_list<RecordSink*> sinks, std::string_view format,
                     std::initializer_list<FormatValue> values = {});
 

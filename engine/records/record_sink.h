@@ -1,5 +1,7 @@
 #pragma once
 
+#include "record_layout.h"
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,6 +21,17 @@ public:
         for (const std::string& record : records)
             WriteRecord(record);
     }
+    void WriteRecords(const FormattedRecords& records)
+    {
+        for (size_t k = 0; k < records.size(); ++k)
+            WriteRecord(records[k]);
+    }
+
+    // The layouts met by this sink, parsed once each, and the buffer its records are formatted in.
+    RecordFormatter& Formatter() { return formatter_; }
+
+private:
+    RecordFormatter formatter_;
 };
 
 // Records kept in memory, in order.

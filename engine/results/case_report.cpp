@@ -132,9 +132,7 @@ void WriteShaftInformation(RunState& run)
         in.EPILEIN,
         si ? c.VUNDER / kCubicYardsPerCubicMetre : c.VUNDER,
     };
-    const std::string format = ShaftInformationFormat(units);
-    run.console.WriteRecords(FormatRecords(format, values));
-    run.files.report.WriteRecords(FormatRecords(format, values));
+    WriteFormatted({&run.console, &run.files.report}, ShaftInformationFormat(units), values);
     WriteFormatted(run.files.notes, ShaftDiametersFormat(units), {c.DIAM / length, c.DBASE / length});
 }
 
@@ -159,11 +157,8 @@ void WriteResultRow(const RunState& run, std::initializer_list<RecordSink*> sink
 {
     const char* format = run.input.IsSI() ? "( 1X F8.1 1X F8.1 F9.1 F9.1 F9.1 2F9.1 1X F9.2 )"
                                           : "( 1X F8.1 1X F8.2 F9.2 F9.2 F9.2 2F9.2 1X F9.2 )";
-    const std::vector<std::string> records = FormatRecords(
-        format, std::vector<FormatValue>{row.LENGTH, row.VOLUME, row.QS, row.QB, row.QU, row.design[0],
-                                         row.design[1], row.design[2]});
-    for (RecordSink* sink : sinks)
-        sink->WriteRecords(records);
+    WriteFormatted(sinks, format,
+                   {row.LENGTH, row.VOLUME, row.QS, row.QB, row.QU, row.design[0], row.design[1], row.design[2]});
 }
 
 } // namespace engine

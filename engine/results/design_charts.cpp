@@ -65,13 +65,13 @@ void WritePage(RunState& run, int settlement, int first, int last, int32_t lengt
     std::vector<FormatValue> diameters;
     for (int j = first; j <= last; ++j)
         diameters.emplace_back(ReportLength(charts.diameterIn[j], si));
-    report.WriteRecords(FormatRecords(si ? "( 3X '  (M) ' 7F9.2 )" : "( 3X ' (FT) ' 7F9.2 )", diameters));
+    WriteFormatted(report, si ? "( 3X '  (M) ' 7F9.2 )" : "( 3X ' (FT) ' 7F9.2 )", diameters);
     WriteFormatted(report, si ? "( 3X '      ' 10X 'TOP LOAD, KN' )" : "( 3X '      ' 10X 'TOP LOAD, TONS' )");
     for (int k = lengths - 1; k >= 0; --k) {
         std::vector<FormatValue> row{ReportLength(charts.lengthIn[k], si)};
         for (int j = first; j <= last; ++j)
             row.emplace_back(ListingForce(charts.load[settlement][j][k], si));
-        report.WriteRecords(FormatRecords("( 8F9.2 )", row));
+        WriteFormatted(report, "( 8F9.2 )", row);
     }
     report.Flush();
 }
