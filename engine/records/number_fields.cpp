@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -71,6 +72,41 @@ std::string WholeDigits(unsigned long long value)
     return std::string(buffer, result.ptr);
 }
 
+// "00", "01", ... "99": digits are written two at a time.
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (size_t k = 0; k < 100; ++k) {
+        pairs[2 * k] = static_cast<char>('0' + k / 10);
+        pairs[2 * k + 1] = static_cast<char>('0' + k % 10);
+    }
+    return pairs;
+}();
+
+// Writes the decimal digits of `value` so that they end at `end`, with leading zeros up to `minimum` digits;
+// returns where they start.
+char* DigitsEndingAt(char* end, unsigned long long value, size_t minimum)
+{
+    char* first = end;
+    while (value >= 100) {
+        const size_t pair = 2 * static_cast<size_t>(value % 100);
+        value /= 100;
+        first -= 2;
+        first[0] = kDigitPairs[pair];
+        first[1] = kDigitPairs[pair + 1];
+    }
+    if (value >= 10) {
+        const size_t pair = 2 * static_cast<size_t>(value);
+        first -= 2;
+        first[0] = kDigitPairs[pair];
+        first[1] = kDigitPairs[pair + 1];
+    } else {
+        *--first = static_cast<char>('0' + value);
+    }
+    while (static_cast<size_t>(end - first) < minimum)
+        *--first = '0';
+    return first;
+}
+
 // Room for a fixed text the fast rounding settles: up to 13 whole digits, a point and 22 decimals.
 using ShortFixedText = std::array<char, 40>;
 
@@ -84,17 +120,14 @@ std::string_view FastFixedText(double magnitude, int decimals, ShortFixedText& b
     if (!rounded)
         return {};
     char* const end = buffer.data() + buffer.size();
-    char* first = end;
-    unsigned long long rest = *rounded;
-    for (int k = 0; k < decimals; ++k) {
-        *--first = static_cast<char>('0' + rest % 10);
-        rest /= 10;
-    }
-    *--first = '.';
-    do {
-        *--first = static_cast<char>('0' + rest % 10);
-        rest /= 10;
-    } while (rest != 0);
+    const auto fractionDigits = static_cast<size_t>(decimals);
+    // All digits, one at least before the point, then the whole digits move left to make room for the point.
+    char* first = DigitsEndingAt(end, *rounded, fractionDigits + 1);
+    char* const point = end - fractionDigits - 1;
+    for (char* digit = first; digit <= point; ++digit)
+        digit[-1] = digit[0];
+    *point = '.';
+    --first;
     return std::string_view(first, static_cast<size_t>(end - first));
 }
 
@@ -118,8 +151,10 @@ std::optional<FastSignificant> FastSignificantDigits(double magnitude, int count
     const int precision = count - 1;
     const double low = kPowersOfTen[static_cast<size_t>(precision)];
     const double high = low * 10.0;
-    // log10(2) times the binary exponent: the decimal exponent or one below it.
-    int exponent = static_cast<int>(std::floor(std::ilogb(magnitude) * 0.30102999566398120));
+    // log10(2) times the binary exponent: the decimal exponent or one below it (far off only for a subnormal
+    // magnitude, which the exact route then takes).
+    const int binaryExponent = static_cast<int>(std::bit_cast<unsigned long long>(magnitude) >> 52) - 1023;
+    int exponent = static_cast<int>(std::floor(binaryExponent * 0.30102999566398120));
     double scaled = 0.0;
     for (int attempt = 0; attempt < 3; ++attempt) {
         if (std::abs(precision - exponent) > 22)
@@ -203,13 +238,23 @@ bool AllZeroDigits(std::string_view text)
 void PlaceInField(std::string& out, bool negative, std::string_view digits, int width)
 {
     const bool dropZero = static_cast<int>(digits.size()) + (negative ? 1 : 0) > width && digits.starts_with("0.");
-    const size_t length = digits.size() - (dropZero ? 1 : 0) + (negative ? 1 : 0);
+    if (dropZero)
+        digits.remove_prefix(1);
+    const size_t length = digits.size() + (negative ? 1 : 0);
     if (static_cast<int>(length) > width)
         return AppendStars(out, width);
-    out.append(static_cast<size_t>(width) - length, ' ');
+    const size_t at = out.size();
+    out.resize(at + static_cast<size_t>(width), ' ');
+    char* place = out.data() + at + (static_cast<size_t>(width) - length);
     if (negative)
-        out += '-';
-    out.append(digits.substr(dropZero ? 1 : 0));
+        *place++ = '-';
+    digits.copy(place, digits.size());
+}
+
+// A fixed text in the field: negative when the value is and a digit other than zero shows.
+void PlaceFixed(std::string& out, double value, std::string_view digits, int width)
+{
+    PlaceInField(out, std::signbit(value) && !AllZeroDigits(digits), digits, width);
 }
 
 } // namespace
@@ -233,17 +278,13 @@ void AppendFixedField(std::string& out, double value, int width, int decimals)
     if (!std::isfinite(value) || magnitude >= 1e300)
         return AppendStars(out, width);
     ShortFixedText buffer;
-    std::string longText;
-    std::string_view digits = FastFixedText(magnitude, decimals, buffer);
-    if (digits.empty()) {
-        longText = RoundedText(magnitude, std::chars_format::fixed, decimals);
-        // Without decimals the point follows the whole digits: "12.".
-        if (decimals == 0)
-            longText += '.';
-        digits = longText;
-    }
-    const bool negative = std::signbit(value) && !AllZeroDigits(digits);
-    PlaceInField(out, negative, digits, width);
+    if (const std::string_view digits = FastFixedText(magnitude, decimals, buffer); !digits.empty())
+        return PlaceFixed(out, value, digits, width);
+    std::string digits = RoundedText(magnitude, std::chars_format::fixed, decimals);
+    // Without decimals the point follows the whole digits: "12.".
+    if (decimals == 0)
+        digits += '.';
+    PlaceFixed(out, value, digits, width);
 }
 
 void AppendExponentField(std::string& out, double value, int width, int decimals)

@@ -8,6 +8,8 @@ namespace {
 
 std::string SystemError() { return std::strerror(errno); }
 
+constexpr size_t kFileBuffer = 1 << 16;
+
 } // namespace
 
 RecordFile::~RecordFile()
@@ -23,6 +25,8 @@ void RecordFile::Open(const std::string& path)
     file_ = std::fopen(path.c_str(), "wb");
     if (!file_)
         throw RunFileError("cannot create \"" + path + "\": " + SystemError());
+    // Runs write many thousands of short records: a large buffer keeps the writes to the system few.
+    std::setvbuf(file_, nullptr, _IOFBF, kFileBuffer);
 }
 
 void RecordFile::WriteRecord(std::string_view record)

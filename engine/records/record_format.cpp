@@ -1,15 +1,21 @@
 #include "record_format.h"
 
-
 namespace engine {
 namespace {
 
-// Formats with the layouts and buffer of `sink` (which need not be among the sinks written to).
-const FormattedRecords& Formatted(RecordSink& sink, std::string_view format, std::span<const FormatValue> values)
+// Formats in the buffer of `sink` (which need not be among the sinks written to).
+const FormattedRecords& Formatted(RecordSink& sink, const RecordLayout& layout, std::span<const FormatValue> values)
 {
-    RecordFormatter& formatter = sink.Formatter();
-    formatter.layouts.Get(format).Format(values, formatter.records);
-    return formatter.records;
+    FormattedRecords& records = sink.Formatter().records;
+    layout.Format(values, records);
+    return records;
+}
+
+const RecordLayout& LayoutOf(RecordSink& sink, std::string_view format) { return sink.Formatter().layouts.Get(format); }
+
+std::span<const FormatValue> AsSpan(std::initializer_list<FormatValue> values)
+{
+    return std::span<const FormatValue>(values.begin(), values.size());
 }
 
 } // namespace
@@ -27,28 +33,41 @@ std::vector<std::string> FormatRecords(std::string_view format, std::span<const 
 
 void WriteFormatted(RecordSink& sink, std::string_view format, std::span<const FormatValue> values)
 {
-    sink.WriteRecords(Formatted(sink, format, values));
+    sink.WriteRecords(Formatted(sink, LayoutOf(sink, format), values));
 }
 
 void WriteFormatted(RecordSink& sink, std::string_view format, std::initializer_list<FormatValue> values)
 {
-    WriteFormatted(sink, format, std::span<const FormatValue>(values.begin(), values.size()));
+    WriteFormatted(sink, format, AsSpan(values));
+}
+
+void WriteFormatted(std::initializer_list<RecordSink*> sinks, const RecordLayout& layout,
+                    std::span<const FormatValue> values)
+{
+    if (sinks.size() == 0)
+        return;
+    const FormattedRecords& records = Formatted(**sinks.begin(), layout, values);
+    for (RecordSink* sink : sinks)
+        sink->WriteRecords(records);
+}
+
+void WriteFormatted(std::initializer_list<RecordSink*> sinks, const RecordLayout& layout,
+                    std::initializer_list<FormatValue> values)
+{
+    WriteFormatted(sinks, layout, AsSpan(values));
 }
 
 void WriteFormatted(std::initializer_list<RecordSink*> sinks, std::string_view format,
                     std::span<const FormatValue> values)
 {
-    if (sinks.size() == 0)
-        return;
-    const FormattedRecords& records = Formatted(**sinks.begin(), format, values);
-    for (RecordSink* sink : sinks)
-        sink->WriteRecords(records);
+    if (sinks.size() != 0)
+        WriteFormatted(sinks, LayoutOf(**sinks.begin(), format), values);
 }
 
 void WriteFormatted(std::initializer_list<RecordSink*> sinks, std::string_view format,
                     std::initializer_list<FormatValue> values)
 {
-    WriteFormatted(sinks, format, std::span<const FormatValue>(values.begin(), values.size()));
+    WriteFormatted(sinks, format, AsSpan(values));
 }
 
 } // namespace engine

@@ -29,5 +29,10 @@ void WriteFormatted(std::initializer_list<RecordSink*> sinks, std::string_view f
                     std::span<const FormatValue> values);
 void WriteFormatted(std::initializer_list<RecordSink*> sinks, std::string_view format,
                     std::initializer_list<FormatValue> values = {});
+// The same with a layout parsed beforehand, for records written very many times.
+void WriteFormatted(std::initializer_list<RecordSink*> sinks, const RecordLayout& layout,
+                    std::span<const FormatValue> values);
+void WriteFormatted(std::initializer_list<RecordSink*> sinks, const RecordLayout& layout,
+                    std::initializer_list<FormatValue> values);
 
 } // namespace engine

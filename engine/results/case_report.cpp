@@ -155,9 +155,9 @@ void WritePredictedResultsHeading(RunState& run)
 
 void WriteResultRow(const RunState& run, std::initializer_list<RecordSink*> sinks, const ResultRow& row)
 {
-    const char* format = run.input.IsSI() ? "( 1X F8.1 1X F8.1 F9.1 F9.1 F9.1 2F9.1 1X F9.2 )"
-                                          : "( 1X F8.1 1X F8.2 F9.2 F9.2 F9.2 2F9.2 1X F9.2 )";
-    WriteFormatted(sinks, format,
+    static const RecordLayout kSiRow("( 1X F8.1 1X F8.1 F9.1 F9.1 F9.1 2F9.1 1X F9.2 )");
+    static const RecordLayout kEnglishRow("( 1X F8.1 1X F8.2 F9.2 F9.2 F9.2 2F9.2 1X F9.2 )");
+    WriteFormatted(sinks, run.input.IsSI() ? kSiRow : kEnglishRow,
                    {row.LENGTH, row.VOLUME, row.QS, row.QB, row.QU, row.design[0], row.design[1], row.design[2]});
 }
 
