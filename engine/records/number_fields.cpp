@@ -72,65 +72,6 @@ std::string WholeDigits(unsigned long long value)
     return std::string(buffer, result.ptr);
 }
 
-// "00", "01", ... "99": digits are written two at a time.
-constexpr std::array<char, 200> kDigitPairs = [] {
-    std::array<char, 200> pairs{};
-    for (size_t k = 0; k < 100; ++k) {
-        pairs[2 * k] = static_cast<char>('0' + k / 10);
-        pairs[2 * k + 1] = static_cast<char>('0' + k % 10);
-    }
-    return pairs;
-}();
-
-// Writes the decimal digits of `value` so that they end at `end`, with leading zeros up to `minimum` digits;
-// returns where they start.
-char* DigitsEndingAt(char* end, unsigned long long value, size_t minimum)
-{
-    char* first = end;
-    while (value >= 100) {
-        const size_t pair = 2 * static_cast<size_t>(value % 100);
-        value /= 100;
-        first -= 2;
-        first[0] = kDigitPairs[pair];
-        first[1] = kDigitPairs[pair + 1];
-    }
-    if (value >= 10) {
-        const size_t pair = 2 * static_cast<size_t>(value);
-        first -= 2;
-        first[0] = kDigitPairs[pair];
-        first[1] = kDigitPairs[pair + 1];
-    } else {
-        *--first = static_cast<char>('0' + value);
-    }
-    while (static_cast<size_t>(end - first) < minimum)
-        *--first = '0';
-    return first;
-}
-
-// Room for a fixed text the fast rounding settles: up to 13 whole digits, a point and 22 decimals.
-using ShortFixedText = std::array<char, 40>;
-
-// The fixed text ("123.45", "0.50", "12." without decimals) of `magnitude` with `decimals` decimals, written at
-// the end of `buffer` when the fast rounding settles it; empty when it does not.
-std::string_view FastFixedText(double magnitude, int decimals, ShortFixedText& buffer)
-{
-    if (decimals < 0 || decimals > 22)
-        return {};
-    const std::optional<unsigned long long> rounded = RoundedAwayFromTie(Scaled(magnitude, decimals));
-    if (!rounded)
-        return {};
-    char* const end = buffer.data() + buffer.size();
-    const auto fractionDigits = static_cast<size_t>(decimals);
-    // All digits, one at least before the point, then the whole digits move left to make room for the point.
-    char* first = DigitsEndingAt(end, *rounded, fractionDigits + 1);
-    char* const point = end - fractionDigits - 1;
-    for (char* digit = first; digit <= point; ++digit)
-        digit[-1] = digit[0];
-    *point = '.';
-    --first;
-    return std::string_view(first, static_cast<size_t>(end - first));
-}
-
 // The first `count` significant digits of a positive magnitude, rounded half away from zero, and the power of
 // ten of the first (magnitude ~ d.ddd x 10^exponent).
 struct SignificantDigits {
@@ -257,6 +198,57 @@ void PlaceFixed(std::string& out, double value, std::string_view digits, int wid
     PlaceInField(out, std::signbit(value) && !AllZeroDigits(digits), digits, width);
 }
 
+// The number of decimal digits of a whole number (1 for zero).
+size_t DigitCount(unsigned long long value)
+{
+    size_t count = 1;
+    for (unsigned long long power = 10; count < 20 && value >= power; power *= 10)
+        ++count;
+    return count;
+}
+
+// Writes the field of a value whose fixed text the fast rounding settles straight into `out`, the way PlaceFixed
+// places the text; returns false, having written nothing, when the fast rounding does not settle it.
+bool AppendFastFixedField(std::string& out, double value, int width, int decimals)
+{
+    if (decimals < 0 || decimals > 22)
+        return false;
+    const std::optional<unsigned long long> rounded = RoundedAwayFromTie(Scaled(std::fabs(value), decimals));
+    if (!rounded)
+        return false;
+    // The text: the digits, one at least before the point, and the point ("0.05", "12.").
+    const auto fractionDigits = static_cast<size_t>(decimals);
+    const size_t digits = DigitCount(*rounded);
+    const bool zeroBeforePoint = *rounded == 0 || digits <= fractionDigits;
+    const bool negative = std::signbit(value) && *rounded != 0;
+    const auto fieldWidth = static_cast<size_t>(std::max(width, 0));
+    size_t length = std::max(digits, fractionDigits + 1) + 1 + (negative ? 1 : 0);
+    const bool dropZero = zeroBeforePoint && length > fieldWidth;
+    if (dropZero)
+        --length;
+    if (length > fieldWidth) {
+        AppendStars(out, width);
+        return true;
+    }
+    const size_t at = out.size();
+    out.resize(at + fieldWidth, ' ');
+    char* place = out.data() + at + fieldWidth;
+    unsigned long long rest = *rounded;
+    for (size_t k = 0; k < fractionDigits; ++k) {
+        *--place = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    }
+    *--place = '.';
+    if (!dropZero)
+        do {
+            *--place = static_cast<char>('0' + rest % 10);
+            rest /= 10;
+        } while (rest != 0);
+    if (negative)
+        *--place = '-';
+    return true;
+}
+
 } // namespace
 
 void AppendIntegerField(std::string& out, long long value, int width)
@@ -277,9 +269,8 @@ void AppendFixedField(std::string& out, double value, int width, int decimals)
     // stars; the bound only keeps huge values from being written out.
     if (!std::isfinite(value) || magnitude >= 1e300)
         return AppendStars(out, width);
-    ShortFixedText buffer;
-    if (const std::string_view digits = FastFixedText(magnitude, decimals, buffer); !digits.empty())
-        return PlaceFixed(out, value, digits, width);
+    if (AppendFastFixedField(out, value, width, decimals))
+        return;
     std::string digits = RoundedText(magnitude, std::chars_format::fixed, decimals);
     // Without decimals the point follows the whole digits: "12.".
     if (decimals == 0)

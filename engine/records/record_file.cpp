@@ -33,7 +33,9 @@ void RecordFile::WriteRecord(std::string_view record)
 {
     if (!file_)
         return;
-    if (std::fwrite(record.data(), 1, record.size(), file_) != record.size() || std::fwrite("\r\n", 1, 2, file_) != 2)
+    // Only this object writes the file: the stream need not lock for every record.
+    if (fwrite_unlocked(record.data(), 1, record.size(), file_) != record.size() ||
+        fwrite_unlocked("\r\n", 1, 2, file_) != 2)
         throw RunFileError("cannot write \"" + path_ + "\": " + SystemError());
 }
 

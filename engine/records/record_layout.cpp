@@ -279,8 +279,10 @@ private:
     std::string& StartField()
     {
         std::string& text = records_.Text();
-        text.append(static_cast<size_t>(pendingBlanks_), ' ');
-        pendingBlanks_ = 0;
+        if (pendingBlanks_ > 0) {
+            text.append(static_cast<size_t>(pendingBlanks_), ' ');
+            pendingBlanks_ = 0;
+        }
         return text;
     }
 
