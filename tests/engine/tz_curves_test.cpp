@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 
 namespace {
@@ -85,6 +87,12 @@ TEST(SideTzCurves, ReadingAtAMovementInterpolatesAndHoldsItsEnds)
     step[3].movement = step[2].movement;
     EXPECT_EQ(engine::CurveValueAt(step, step[2].movement), step[2].value);
     EXPECT_GT(engine::CurveValueAt(step, step[2].movement + 0.001f), step[3].value);
+
+    // No point is at or beyond NaN; a point out of order is read as it stands: the first at or beyond a movement.
+    EXPECT_EQ(engine::CurveValueAt(curve, std::nanf("")), curve[9].value);
+    Curve falling = curve;
+    falling[1].movement = 0.1f;
+    EXPECT_NEAR(engine::CurveValueAt(falling, 0.05f), 0.5f * falling[1].value, 1e-4f);
 }
 
 TEST(SideTzCurves, BeyondItsCurvesADepthsTransferIsTheTransferReadAtTheirEnds)
