@@ -27,8 +27,8 @@ const TzPoints& PointsOf(const ShaftModel& shaft)
     return *shaft.points;
 }
 
-// Solutions solved side by side at most; the load steps of a bound line fit at once.
-constexpr std::size_t kSideBySide = 16;
+
+using Lanes = LaneGroups;
 
 } // namespace
 
@@ -59,61 +59,79 @@ ShaftSolver::ShaftSolver(const ShaftModel& shaft)
     }
 }
 
-// Every solution takes its segment through its own iteration; a settled one waits for the others.
+// Every lane takes the segment through its own iteration; a settled lane keeps its values while the others go on.
+// Lanes past the count repeat the first tip: they settle with it and are never read.
 template <bool kListed>
 void ShaftSolver::SolveSideBySide(const TipCondition* tips, ShaftHead* heads, std::size_t count,
                                   std::vector<SegmentRecord>* listing) const
 {
-    const float s = segment_;
-    const float quarter = s / 4.0f;
-    std::array<float, kSideBySide> P{}, w{}, f{}, S{}, Pt{}, Pm{}, wm{};
-    std::array<bool, kSideBySide> open{};
-    for (std::size_t k = 0; k < count; ++k) {
-        P[k] = tips[k].load;
-        w[k] = tips[k].movement;
+    const Float4 s = Broadcast(segment_);
+    const Float4 quarter = Broadcast(segment_ / 4.0f);
+    const Float4 sideFactor = Broadcast(sideFactor_);
+    const Float4 settledChange = Broadcast(kSettledChange);
+    Lanes P, w;
+    for (std::size_t lane = 0; lane < kGroups * kLanes; ++lane) {
+        const TipCondition& tip = tips[lane < count ? lane : 0];
+        P[lane / kLanes][lane % kLanes] = tip.load;
+        w[lane / kLanes][lane % kLanes] = tip.movement;
     }
+    Lanes f{}, S{}, Pt{}, Pm{}, c{}, wm{};
     for (const Segment& segment : segments_) {
-        const float EA = segment.stiffness;
-        const std::array<float, kSideBySide> Pb = P;
-        const std::array<float, kSideBySide> wb = w;
+        const Float4 EA = Broadcast(segment.stiffness);
+        const Lanes Pb = P;
+        const Lanes wb = w;
         wm = wb;
-        open.fill(true);
-        std::size_t unsettled = count;
-        for (int iteration = 1; iteration <= kMaxIterations && unsettled > 0; ++iteration) {
-            for (std::size_t k = 0; k < count; ++k) {
-                if (!open[k])
-                    continue;
-                f[k] = segment.transfers ? segment.transfer.At(wm[k]) : 0.0f;
-                S[k] = sideFactor_ * f[k];
-                Pt[k] = Pb[k] + S[k];
-                const float wmNext = wb[k] + ((Pb[k] + Pt[k]) / 2.0f + Pb[k]) * quarter / EA;
-                if (std::fabs(wmNext - wm[k]) <= kSettledChange) {
-                    open[k] = false;
-                    --unsettled;
-                }
-                wm[k] = wmNext;
+        std::array<Int4, kGroups> open;
+        open.fill(Int4{-1, -1, -1, -1});
+        bool unsettled = true;
+        for (int iteration = 1; iteration <= kMaxIterations && unsettled; ++iteration) {
+            unsettled = false;
+            Lanes transfer{};
+            if (segment.transfers)
+                segment.transfer.At(wm, transfer);
+            for (std::size_t g = 0; g < kGroups; ++g) {
+                const Float4 SNext = sideFactor * transfer[g];
+                const Float4 PtNext = Pb[g] + SNext;
+                const Float4 wmNext = wb[g] + ((Pb[g] + PtNext) / 2.0f + Pb[g]) * quarter / EA;
+                const Int4 settled = Abs(wmNext - wm[g]) <= settledChange;
+                f[g] = open[g] ? transfer[g] : f[g];
+                S[g] = open[g] ? SNext : S[g];
+                Pt[g] = open[g] ? PtNext : Pt[g];
+                wm[g] = open[g] ? wmNext : wm[g];
+                open[g] &= ~settled;
+                unsettled = unsettled || AnyLane(open[g]);
             }
         }
-        for (std::size_t k = 0; k < count; ++k) {
-            Pm[k] = Pb[k] + S[k] / 2.0f;
-            const float c = s * Pm[k] / EA;
-            P[k] = Pt[k];
-            w[k] = wb[k] + c;
-            if constexpr (kListed)
-                listing->push_back({segment.bottom, Pb[k], wb[k], segment.middle, f[k], S[k], Pm[k], c, wm[k]});
+        for (std::size_t g = 0; g < kGroups; ++g) {
+            Pm[g] = Pb[g] + S[g] / 2.0f;
+            c[g] = s * Pm[g] / EA;
+            P[g] = Pt[g];
+            w[g] = wb[g] + c[g];
         }
+        if constexpr (kListed)
+            for (std::size_t lane = 0; lane < count; ++lane) {
+                const std::size_t g = lane / kLanes;
+                const std::size_t k = lane % kLanes;
+                listing->push_back({segment.bottom, Pb[g][k], wb[g][k], segment.middle, f[g][k], S[g][k], Pm[g][k],
+                                    c[g][k], wm[g][k]});
+            }
     }
-    for (std::size_t k = 0; k < count; ++k)
-        heads[k] = segments_.empty() ? ShaftHead{}
-                                     : ShaftHead{segments_.back().top, P[k], w[k], segments_.back().middle, Pm[k], wm[k]};
+    for (std::size_t lane = 0; lane < count; ++lane) {
+        const std::size_t g = lane / kLanes;
+        const std::size_t k = lane % kLanes;
+        heads[lane] = segments_.empty() ? ShaftHead{}
+                                        : ShaftHead{segments_.back().top, P[g][k], w[g][k], segments_.back().middle,
+                                                    Pm[g][k], wm[g][k]};
+    }
 }
 
 void ShaftSolver::Solve(std::span<const TipCondition> tips, std::span<ShaftHead> heads) const
 {
     if (heads.size() != tips.size())
         throw std::invalid_argument("t-z method: one head is needed per tip condition");
-    for (std::size_t first = 0; first < tips.size(); first += kSideBySide) {
-        const std::size_t count = std::min(kSideBySide, tips.size() - first);
+    constexpr std::size_t most = kGroups * kLanes;
+    for (std::size_t first = 0; first < tips.size(); first += most) {
+        const std::size_t count = std::min(most, tips.size() - first);
         SolveSideBySide<false>(tips.data() + first, heads.data() + first, count, nullptr);
     }
 }

@@ -47,9 +47,9 @@ struct TipCondition {
 // against the elastic shortening; a segment is settled when its middle movement changes by 0.00001 in or less,
 // or after 100 iterations.
 // The solver is made once the shaft's t-z points are built, for the many solutions of one shaft: it reads the
-// points' curves through tables and places every segment once. Several tip conditions are solved side by side,
-// segment by segment, each with the same operations on the same values as when solved alone, so the work of
-// one hides the waiting of another.
+// points' curves through tables and places every segment once. Up to sixteen tip conditions are solved side by
+// side, segment by segment, in the lanes of four vectors (lanes.h), each with the same operations on the same
+// values as when solved alone.
 class ShaftSolver {
 public:
     explicit ShaftSolver(const ShaftModel& shaft);

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstring>
 
 namespace engine {
 
@@ -32,69 +30,5 @@ Curve BuildSandTzCurve(float diameterIn, float tmaxPsi, int32_t boundLine);
 Curve BuildClayTzCurve(float diameterIn, float tmaxPsi, int32_t boundLine);
 // Soil type 1 takes the sand curve, every other type the clay curve.
 Curve BuildSideTzCurve(int32_t soilType, float diameterIn, float tmaxPsi, int32_t boundLine);
-
-// A t-z curve made ready for many readings: the rise and run of the span up to each point are kept beside it.
-// Reading it is linear between its points, held at the first point's value below it and at the last point's
-// value beyond it.
-class CurveTable {
-public:
-    CurveTable() = default;
-    explicit CurveTable(const Curve& curve)
-    {
-        for (std::size_t k = 0; k < curve.size(); ++k) {
-            movement_[k] = curve[k].movement;
-            value_[k] = curve[k].value;
-            if (k > 0) {
-                rise_[k] = curve[k].value - curve[k - 1].value;
-                run_[k] = curve[k].movement - curve[k - 1].movement;
-            }
-        }
-        lastMovement_ = *std::max_element(movement_.begin(), movement_.end());
-    }
-
-    float ValueAt(float movement) const { return ValueIn(SpanAt(movement), movement); }
-
-    // The first point at or beyond the movement; kCurvePoints when there is none.
-    int32_t SpanAt(float movement) const
-    {
-        int32_t first = 0;
-        while (first < kCurvePoints && !(movement_[static_cast<std::size_t>(first)] >= movement))
-            ++first;
-        return first;
-    }
-
-    // The value at a movement whose span was found, by this curve or by one with the very same movements.
-    float ValueIn(int32_t span, float movement) const
-    {
-        if (span == kCurvePoints)
-            return value_[kCurvePoints - 1];
-        const auto k = static_cast<std::size_t>(span);
-        if (k == 0 || movement_[k] == movement)
-            return value_[k];
-        return value_[k - 1] + (movement - movement_[k - 1]) * rise_[k] / run_[k];
-    }
-
-    // The same movements, to the bit: a span found on one holds for the other.
-    bool SameMovements(const CurveTable& other) const
-    {
-        return std::memcmp(movement_.data(), other.movement_.data(), sizeof movement_) == 0;
-    }
-
-    // The largest movement of the points: beyond it the curve holds its last value.
-    float LastMovement() const { return lastMovement_; }
-
-private:
-    std::array<float, kCurvePoints> movement_{};
-    std::array<float, kCurvePoints> value_{};
-    std::array<float, kCurvePoints> rise_{};
-    std::array<float, kCurvePoints> run_{1.0f};
-    float lastMovement_ = 0.0f;
-};
-
-// The load transfer of a t-z curve at a movement (CurveTable::ValueAt).
-inline float CurveValueAt(const Curve& curve, float movement)
-{
-    return CurveTable(curve).ValueAt(movement);
-}
 
 } // namespace engine

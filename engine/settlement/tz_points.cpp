@@ -81,7 +81,7 @@ DepthTransfer TransferAtDepth(const TzPoints& points, const std::vector<CurveTab
     if (!place.between)
         return DepthTransfer(tables.at(index));
     const float aboveDepth = points.points[index - 1].depth;
-    return DepthTransfer(tables.at(index), &tables.at(index - 1), depthIn - aboveDepth,
+    return DepthTransfer(tables.at(index), tables.at(index - 1), depthIn - aboveDepth,
                          points.points[index].depth - aboveDepth);
 }
 

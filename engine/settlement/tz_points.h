@@ -1,11 +1,11 @@
 #pragma once
 
 #include "layer_array.h"
+#include "curve_table.h"
+#include "lanes.h"
 #include "tz_curves.h"
 
-#include <algorithm>
 #include <array>
-#include <limits>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -68,41 +68,55 @@ std::vector<CurveTable> TzCurveTables(const TzPoints& points);
 
 // The unit load transfer (psi) at one depth for any movement: the curves of the two points round the depth, read
 // at the movement, interpolated linearly in depth; above the first point the first curve, below the last the last.
-// Beyond the last movement of its curves the transfer no longer changes: it is worked out once.
 class DepthTransfer {
 public:
     DepthTransfer() = default;
-    explicit DepthTransfer(const CurveTable& below) : DepthTransfer(below, nullptr, 0.0f, 0.0f) {}
+    explicit DepthTransfer(const CurveTable& below) : below_(&below) {}
     // `offset` is the depth less the depth of the point above, `span` the depth of the point below less it.
-    DepthTransfer(const CurveTable& below, const CurveTable* above, float offset, float span)
-        : below_(&below), above_(above), offset_(offset), span_(span),
-          beyond_(above ? std::max(below.LastMovement(), above->LastMovement()) : below.LastMovement()),
-          sameSpans_(above != nullptr && below.SameMovements(*above)),
-          flat_(Read(std::numeric_limits<float>::infinity()))
+    DepthTransfer(const CurveTable& below, const CurveTable& above, float offset, float span)
+        : below_(&below), above_(&above), offset_(offset), span_(span), sameSpans_(below.SameMovements(above))
     {
     }
 
-    float At(float movement) const { return movement > beyond_ ? flat_ : Read(movement); }
+    void At(const LaneGroups& movement, LaneGroups& transfer) const
+    {
+        std::array<Int4, kGroups> spans;
+        const CurveTable& first = above_ ? *above_ : *below_;
+        for (std::size_t g = 0; g < kGroups; ++g)
+            spans[g] = first.SpansAt(movement[g]);
+        if (above_ == nullptr) {
+            for (std::size_t g = 0; g < kGroups; ++g)
+                transfer[g] = below_->ValuesIn(spans[g], movement[g]);
+            return;
+        }
+        LaneGroups fAbove, fBelow;
+        if (sameSpans_) {
+            for (std::size_t g = 0; g < kGroups; ++g)
+                above_->PairValuesIn(*below_, spans[g], movement[g], fAbove[g], fBelow[g]);
+        } else {
+            for (std::size_t g = 0; g < kGroups; ++g) {
+                fAbove[g] = above_->ValuesIn(spans[g], movement[g]);
+                fBelow[g] = below_->ValuesIn(below_->SpansAt(movement[g]), movement[g]);
+            }
+        }
+        for (std::size_t g = 0; g < kGroups; ++g)
+            transfer[g] = fAbove[g] + Broadcast(offset_) * (fBelow[g] - fAbove[g]) / Broadcast(span_);
+    }
+    float At(float movement) const
+    {
+        LaneGroups movements;
+        movements.fill(Broadcast(movement));
+        LaneGroups transfer;
+        At(movements, transfer);
+        return transfer[0][0];
+    }
 
 private:
-    float Read(float movement) const
-    {
-        if (above_ == nullptr)
-            return below_->ValueAt(movement);
-        const int32_t spanAbove = above_->SpanAt(movement);
-        const int32_t spanBelow = sameSpans_ ? spanAbove : below_->SpanAt(movement);
-        const float fAbove = above_->ValueIn(spanAbove, movement);
-        const float fBelow = below_->ValueIn(spanBelow, movement);
-        return fAbove + offset_ * (fBelow - fAbove) / span_;
-    }
-
     const CurveTable* below_ = nullptr; // the first point at or below the depth, or the last point
     const CurveTable* above_ = nullptr; // the point above, when the depth lies between the two
     float offset_ = 0.0f;
     float span_ = 0.0f;
-    float beyond_ = 0.0f;
     bool sameSpans_ = false; // the two curves share their movements, and so the span at any movement
-    float flat_ = 0.0f;
 };
 
 // The transfer at a depth placed by the finder; `tables` are the points' curve tables.

@@ -76,23 +76,51 @@ TEST(SideTzCurves, ReadingAtAMovementInterpolatesAndHoldsItsEnds)
 {
     // Clay trend, D = 12 in, tmax = 100 psi: points (0.012, 51), (0.024, 72), ..., (0.24, 83.5).
     const Curve curve = engine::BuildClayTzCurve(12.0f, 100.0f, 1);
-    EXPECT_FLOAT_EQ(engine::CurveValueAt(curve, 0.024f), curve[2].value);        // on a point
-    EXPECT_NEAR(engine::CurveValueAt(curve, 0.018f), 61.5f, 1e-4f);              // 51 + 0.5 x (72 - 51)
-    EXPECT_NEAR(engine::CurveValueAt(curve, 0.006f), 25.5f, 1e-4f);              // first segment
-    EXPECT_FLOAT_EQ(engine::CurveValueAt(curve, 5.0f), curve[9].value);          // beyond the last point
-    EXPECT_FLOAT_EQ(engine::CurveValueAt(curve, -0.001f), 0.0f);                 // never before the first
+    const engine::CurveTable table(curve);
+    EXPECT_FLOAT_EQ(table.ValueAt(0.024f), curve[2].value);        // on a point
+    EXPECT_NEAR(table.ValueAt(0.018f), 61.5f, 1e-4f);              // 51 + 0.5 x (72 - 51)
+    EXPECT_NEAR(table.ValueAt(0.006f), 25.5f, 1e-4f);              // first segment
+    EXPECT_FLOAT_EQ(table.ValueAt(5.0f), curve[9].value);          // beyond the last point
+    EXPECT_FLOAT_EQ(table.ValueAt(-0.001f), 0.0f);                 // never before the first
+    EXPECT_EQ(table.ValueAt(std::nanf("")), curve[9].value);       // no point is at or beyond NaN
 
     // Two points at one movement: on it the first of them is read, just past it the span from the second.
     Curve step = curve;
     step[3].movement = step[2].movement;
-    EXPECT_EQ(engine::CurveValueAt(step, step[2].movement), step[2].value);
-    EXPECT_GT(engine::CurveValueAt(step, step[2].movement + 0.001f), step[3].value);
+    const engine::CurveTable stepTable(step);
+    EXPECT_EQ(stepTable.ValueAt(step[2].movement), step[2].value);
+    EXPECT_GT(stepTable.ValueAt(step[2].movement + 0.001f), step[3].value);
 
-    // No point is at or beyond NaN; a point out of order is read as it stands: the first at or beyond a movement.
-    EXPECT_EQ(engine::CurveValueAt(curve, std::nanf("")), curve[9].value);
+    // A point out of order: the span is the first point at or beyond the movement, not the count of points below.
     Curve falling = curve;
     falling[1].movement = 0.1f;
-    EXPECT_NEAR(engine::CurveValueAt(falling, 0.05f), 0.5f * falling[1].value, 1e-4f);
+    const engine::CurveTable fallingTable(falling);
+    EXPECT_NEAR(fallingTable.ValueAt(0.05f), 0.5f * falling[1].value, 1e-4f);
+    EXPECT_EQ(fallingTable.ValueAt(std::nanf("")), curve[9].value);
+}
+
+TEST(SideTzCurves, EveryLaneReadsItsOwnMovement)
+{
+    // Sixteen movements at once, on a point, between points, before and beyond the curves, read as one at a time;
+    // between a clay and a sand point (their spans found apart) and between two clay points (one span for both).
+    const engine::CurveTable clay(engine::BuildClayTzCurve(12.0f, 100.0f, 1));
+    const engine::CurveTable clayBelow(engine::BuildClayTzCurve(12.0f, 140.0f, 1));
+    const engine::CurveTable sand(engine::BuildSandTzCurve(12.0f, 60.0f, 2));
+    engine::LaneGroups movement;
+    for (std::size_t lane = 0; lane < engine::kGroups * engine::kLanes; ++lane)
+        movement[lane / engine::kLanes][lane % engine::kLanes] = -0.01f + 0.0173f * static_cast<float>(lane * lane);
+    movement[0][3] = 0.024f;
+    for (const engine::DepthTransfer& between : {engine::DepthTransfer(sand, clay, 4.0f, 12.0f),
+                                                 engine::DepthTransfer(clayBelow, clay, 4.0f, 12.0f),
+                                                 engine::DepthTransfer(clay)}) {
+        engine::LaneGroups transfer;
+        between.At(movement, transfer);
+        for (std::size_t lane = 0; lane < engine::kGroups * engine::kLanes; ++lane) {
+            const float m = movement[lane / engine::kLanes][lane % engine::kLanes];
+            EXPECT_EQ(transfer[lane / engine::kLanes][lane % engine::kLanes], between.At(m)) << lane;
+        }
+    }
+    EXPECT_EQ(engine::DepthTransfer(clay).At(0.024f), 72.0f);
 }
 
 TEST(SideTzCurves, BeyondItsCurvesADepthsTransferIsTheTransferReadAtTheirEnds)
@@ -100,7 +128,7 @@ TEST(SideTzCurves, BeyondItsCurvesADepthsTransferIsTheTransferReadAtTheirEnds)
     // Between a clay point (ends at 0.24 in) and a sand point (ends at 1.2 in), a third of the way down.
     const engine::CurveTable clay(engine::BuildClayTzCurve(12.0f, 100.0f, 1));
     const engine::CurveTable sand(engine::BuildSandTzCurve(12.0f, 60.0f, 1));
-    const engine::DepthTransfer transfer(sand, &clay, 4.0f, 12.0f);
+    const engine::DepthTransfer transfer(sand, clay, 4.0f, 12.0f);
     const float ends = 83.5f + 4.0f * (57.0f - 83.5f) / 12.0f;
     EXPECT_NEAR(transfer.At(1.2f), ends, 1e-4f);
     EXPECT_EQ(transfer.At(1.2001f), transfer.At(1.2f));
