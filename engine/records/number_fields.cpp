@@ -5,6 +5,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 
@@ -58,18 +59,12 @@ std::optional<unsigned long long> RoundedAwayFromTie(double scaled)
 {
     if (!(scaled < kFastLimit))
         return std::nullopt;
-    const double whole = std::floor(scaled);
-    const double fraction = scaled - whole;
+    // Truncation is the floor of a magnitude (and exact below 2^40).
+    const auto whole = static_cast<long long>(scaled);
+    const double fraction = scaled - static_cast<double>(whole);
     if (std::fabs(fraction - 0.5) <= 1.0 / 2048.0)
         return std::nullopt;
     return static_cast<unsigned long long>(whole) + (fraction > 0.5 ? 1u : 0u);
-}
-
-std::string WholeDigits(unsigned long long value)
-{
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
 }
 
 // The first `count` significant digits of a positive magnitude, rounded half away from zero, and the power of
@@ -156,13 +151,6 @@ SignificantDigits ExactSignificant(double magnitude, int count)
     return {text.substr(0, 1) + (text.size() > 2 ? text.substr(2) : std::string()), DecimalExponent(exponentText)};
 }
 
-SignificantDigits Significant(double magnitude, int count)
-{
-    if (std::optional<FastSignificant> fast = FastSignificantDigits(magnitude, count))
-        return {WholeDigits(fast->digits), fast->exponent};
-    return ExactSignificant(magnitude, count);
-}
-
 int SignificantExponent(double magnitude, int count)
 {
     if (std::optional<FastSignificant> fast = FastSignificantDigits(magnitude, count))
@@ -175,21 +163,90 @@ bool AllZeroDigits(std::string_view text)
     return std::none_of(text.begin(), text.end(), [](char c) { return c >= '1' && c <= '9'; });
 }
 
+// "00", "01", ... "99": digits are written two at a time.
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (size_t k = 0; k < 100; ++k) {
+        pairs[2 * k] = static_cast<char>('0' + k / 10);
+        pairs[2 * k + 1] = static_cast<char>('0' + k % 10);
+    }
+    return pairs;
+}();
+
+// Writes the digits of a fixed text so that they end at `end`, the last first: `fractionDigits` digits of `units`,
+// the point, then the whole digits unless `withWhole` is false; returns where the text starts.
+template <typename Whole>
+char* WriteDigits(char* end, Whole units, size_t fractionDigits, bool withWhole)
+{
+    char* place = end;
+    auto putPair = [&place](Whole pair) {
+        place -= 2;
+        place[0] = kDigitPairs[2 * pair];
+        place[1] = kDigitPairs[2 * pair + 1];
+    };
+    size_t left = fractionDigits;
+    for (; left >= 2; left -= 2) {
+        putPair(units % 100);
+        units /= 100;
+    }
+    if (left == 1) {
+        *--place = static_cast<char>('0' + units % 10);
+        units /= 10;
+    }
+    *--place = '.';
+    if (!withWhole)
+        return place;
+    for (; units >= 100; units /= 100)
+        putPair(units % 100);
+    if (units >= 10)
+        putPair(units);
+    else
+        *--place = static_cast<char>('0' + units);
+    return place;
+}
+
+char* WriteFixedDigits(char* end, unsigned long long units, size_t fractionDigits, bool withWhole)
+{
+    // 32-bit arithmetic is the faster.
+    return units <= 0xFFFFFFFFu ? WriteDigits(end, static_cast<uint32_t>(units), fractionDigits, withWhole)
+                                : WriteDigits(end, units, fractionDigits, withWhole);
+}
+
+// The end of a blank field appended for a text of `length` characters (sign aside) that starts with "0." when
+// `zeroFirst`, and whether that zero is left out for want of room.
+struct FieldRoom {
+    char* end;
+    bool dropZero;
+};
+
+// Appends the blank field, or asterisks (and returns nothing) when the text does not fit.
+std::optional<FieldRoom> MakeRoom(std::string& out, size_t length, bool negative, bool zeroFirst, int width)
+{
+    const auto fieldWidth = static_cast<size_t>(std::max(width, 0));
+    length += negative ? 1 : 0;
+    const bool dropZero = zeroFirst && length > fieldWidth;
+    if (dropZero)
+        --length;
+    if (length > fieldWidth) {
+        AppendStars(out, width);
+        return std::nullopt;
+    }
+    const size_t at = out.size();
+    out.resize(at + fieldWidth, ' ');
+    return FieldRoom{out.data() + at + fieldWidth, dropZero};
+}
+
 // Places sign and digits in the field, dropping a leading "0" before the point when needed.
 void PlaceInField(std::string& out, bool negative, std::string_view digits, int width)
 {
-    const bool dropZero = static_cast<int>(digits.size()) + (negative ? 1 : 0) > width && digits.starts_with("0.");
-    if (dropZero)
-        digits.remove_prefix(1);
-    const size_t length = digits.size() + (negative ? 1 : 0);
-    if (static_cast<int>(length) > width)
-        return AppendStars(out, width);
-    const size_t at = out.size();
-    out.resize(at + static_cast<size_t>(width), ' ');
-    char* place = out.data() + at + (static_cast<size_t>(width) - length);
-    if (negative)
-        *place++ = '-';
-    digits.copy(place, digits.size());
+    if (const std::optional<FieldRoom> room = MakeRoom(out, digits.size(), negative, digits.starts_with("0."), width)) {
+        if (room->dropZero)
+            digits.remove_prefix(1);
+        char* const first = room->end - digits.size();
+        digits.copy(first, digits.size());
+        if (negative)
+            first[-1] = '-';
+    }
 }
 
 // A fixed text in the field: negative when the value is and a digit other than zero shows.
@@ -221,31 +278,45 @@ bool AppendFastFixedField(std::string& out, double value, int width, int decimal
     const size_t digits = DigitCount(*rounded);
     const bool zeroBeforePoint = *rounded == 0 || digits <= fractionDigits;
     const bool negative = std::signbit(value) && *rounded != 0;
-    const auto fieldWidth = static_cast<size_t>(std::max(width, 0));
-    size_t length = std::max(digits, fractionDigits + 1) + 1 + (negative ? 1 : 0);
-    const bool dropZero = zeroBeforePoint && length > fieldWidth;
-    if (dropZero)
-        --length;
-    if (length > fieldWidth) {
-        AppendStars(out, width);
-        return true;
+    if (const std::optional<FieldRoom> room =
+            MakeRoom(out, std::max(digits, fractionDigits + 1) + 1, negative, zeroBeforePoint, width)) {
+        char* const first = WriteFixedDigits(room->end, *rounded, fractionDigits, !room->dropZero);
+        if (negative)
+            first[-1] = '-';
     }
-    const size_t at = out.size();
-    out.resize(at + fieldWidth, ' ');
-    char* place = out.data() + at + fieldWidth;
-    unsigned long long rest = *rounded;
-    for (size_t k = 0; k < fractionDigits; ++k) {
-        *--place = static_cast<char>('0' + rest % 10);
-        rest /= 10;
+    return true;
+}
+
+// Writes the field 0.ddddE+xx straight into `out` when the fast rounding settles the digits and the exponent
+// has two digits; returns false, having written nothing, otherwise.
+bool AppendFastExponentField(std::string& out, double value, int width, int decimals)
+{
+    const double magnitude = std::fabs(value);
+    unsigned long long digits = 0;
+    int exponent = 0;
+    if (magnitude != 0.0) {
+        const std::optional<FastSignificant> fast = FastSignificantDigits(magnitude, decimals);
+        if (!fast)
+            return false;
+        digits = fast->digits;
+        exponent = fast->exponent + 1;
     }
-    *--place = '.';
-    if (!dropZero)
-        do {
-            *--place = static_cast<char>('0' + rest % 10);
-            rest /= 10;
-        } while (rest != 0);
-    if (negative)
-        *--place = '-';
+    const int exponentMagnitude = std::abs(exponent);
+    if (exponentMagnitude > 99)
+        return false;
+    const bool negative = std::signbit(value) && magnitude != 0.0;
+    const auto mantissaDigits = static_cast<size_t>(decimals);
+    if (const std::optional<FieldRoom> room = MakeRoom(out, mantissaDigits + 6, negative, true, width)) {
+        char* const exponentText = room->end - 4;
+        exponentText[0] = 'E';
+        exponentText[1] = exponent < 0 ? '-' : '+';
+        exponentText[2] = static_cast<char>('0' + exponentMagnitude / 10);
+        exponentText[3] = static_cast<char>('0' + exponentMagnitude % 10);
+        // The mantissa is a fixed text of no whole digits: 0.ddd.
+        char* const first = WriteFixedDigits(exponentText, digits, mantissaDigits, !room->dropZero);
+        if (negative)
+            first[-1] = '-';
+    }
     return true;
 }
 
@@ -282,20 +353,18 @@ void AppendExponentField(std::string& out, double value, int width, int decimals
 {
     if (!std::isfinite(value) || decimals < 1)
         return AppendStars(out, width);
-    double magnitude = std::fabs(value);
-    std::string mantissa(static_cast<size_t>(decimals), '0');
-    int exponent = 0;
-    if (magnitude != 0.0) {
-        SignificantDigits significant = Significant(magnitude, decimals);
-        mantissa = std::move(significant.digits);
-        exponent = significant.exponent + 1;
-    }
+    if (AppendFastExponentField(out, value, width, decimals))
+        return;
+    // The exact route, for a magnitude other than zero.
+    const double magnitude = std::fabs(value);
+    const SignificantDigits significant = ExactSignificant(magnitude, decimals);
+    const int exponent = significant.exponent + 1;
     const int exponentMagnitude = std::abs(exponent);
     if (exponentMagnitude > 999)
         return AppendStars(out, width);
     // 0.ddd, then E+xx, or +xxx beyond 99.
     std::string body = "0.";
-    body += mantissa;
+    body += significant.digits;
     if (exponentMagnitude <= 99)
         body += 'E';
     body += exponent < 0 ? '-' : '+';
@@ -303,8 +372,7 @@ void AppendExponentField(std::string& out, double value, int width, int decimals
         body += static_cast<char>('0' + exponentMagnitude / 100);
     body += static_cast<char>('0' + exponentMagnitude / 10 % 10);
     body += static_cast<char>('0' + exponentMagnitude % 10);
-    const bool negative = std::signbit(value) && magnitude != 0.0;
-    PlaceInField(out, negative, body, width);
+    PlaceInField(out, std::signbit(value), body, width);
 }
 
 void AppendGeneralField(std::string& out, double value, int width, int decimals)
