@@ -43,15 +43,14 @@ void PrintAdditionalTzCurves(RunState& run, int32_t boundLine)
     const TzProfile profile = BuildTzProfile(run);
     const DepthTable table = BuildDepthTable(run);
 
+    const float reach = StrengthCurveReach(profile);
     std::array<TzPoint, kMaxTzDepths> curves{};
     for (int32_t u = 1; u <= count; ++u) {
         TzPoint& point = curves[static_cast<std::size_t>(u - 1)];
         point.depth = 12.0f * run.input.TZDEPTH[static_cast<std::size_t>(u)];
-        point.tmax = InterpolateStrengthCurve(run, profile, point.depth);
+        point.tmax = PointSideResistance(run, profile, reach, table, point.depth, u == count);
         if (run.status > 0)
             return;
-        if (u < count)
-            point.tmax = InterpolateUnitSideResistance(table, point.depth);
         point.type = SoilTypeAt(profile, point.depth);
         point.curve = BuildSideTzCurve(point.type, D, point.tmax, boundLine);
     }

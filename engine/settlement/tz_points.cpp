@@ -32,13 +32,12 @@ bool BuildTzPoints(RunState& run, const TzProfile& profile, const DepthTable& ta
                    int32_t boundLine, TzPoints& points)
 {
     points = PlaceTzPoints(profile);
+    const float reach = StrengthCurveReach(profile);
     for (int32_t j = 0; j < points.count; ++j) {
         TzPoint& point = points.points[static_cast<std::size_t>(j)];
-        point.tmax = InterpolateStrengthCurve(run, profile, point.depth);
+        point.tmax = PointSideResistance(run, profile, reach, table, point.depth, j + 1 == points.count);
         if (run.status > 0)
             return false;
-        if (j + 1 < points.count)
-            point.tmax = InterpolateUnitSideResistance(table, point.depth);
         point.curve = BuildSideTzCurve(point.type, diameterIn, point.tmax, boundLine);
     }
     return true;

@@ -1,9 +1,11 @@
 #include "tz_profile.h"
 
+#include "depth_table.h"
 #include "record_format.h"
 #include "run_state.h"
 #include "tz_units.h"
 
+#include <limits>
 #include <stdexcept>
 
 namespace engine {
@@ -78,6 +80,27 @@ float InterpolateStrengthCurve(RunState& run, const TzProfile& profile, float de
                    {depthIn});
     run.status = kStatusTzDepthBeyondCurve;
     return 0.0f;
+}
+
+float StrengthCurveReach(const TzProfile& profile)
+{
+    float reach = -std::numeric_limits<float>::infinity();
+    for (int32_t k = 1; k < 2 * profile.count; ++k) {
+        const float depth = StrengthCurvePoint(profile, k).depth;
+        reach = depth > reach ? depth : reach;
+    }
+    return reach;
+}
+
+float PointSideResistance(RunState& run, const TzProfile& profile, float reach, const DepthTable& table,
+                          float depthIn, bool last)
+{
+    if (last || !(reach > depthIn)) {
+        const float strength = InterpolateStrengthCurve(run, profile, depthIn);
+        if (last || run.status > 0)
+            return strength;
+    }
+    return InterpolateUnitSideResistance(table, depthIn);
 }
 
 } // namespace engine

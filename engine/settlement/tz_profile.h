@@ -8,6 +8,7 @@
 namespace engine {
 
 struct RunState;
+struct DepthTable;
 
 // One layer of the t-z model: depths in inches, the unit side resistance (psi) of its first and last slice.
 struct ModelLayer {
@@ -37,5 +38,15 @@ TzProfile BuildTzProfile(const RunState& run);
 // The strength curve at a depth (in): linear between the two points round it; within 0.1 in below the last point
 // extrapolated on the last two. Deeper: the strength-curve warning in the report, status 2, and 0.
 float InterpolateStrengthCurve(RunState& run, const TzProfile& profile, float depthIn);
+
+// The depth the strength curve reaches past: the deepest of its points after the first. A depth above it is
+// read between two points, with no warning.
+float StrengthCurveReach(const TzProfile& profile);
+
+// The ultimate unit side resistance (psi) of a t-z point: the depth table's value, the strength curve's for the
+// last point. Every point is checked against the strength curve, which warns and sets status 2 beyond it; a
+// point above the curve's reach (StrengthCurveReach) passes without reading it.
+float PointSideResistance(RunState& run, const TzProfile& profile, float reach, const DepthTable& table,
+                          float depthIn, bool last);
 
 } // namespace engine
