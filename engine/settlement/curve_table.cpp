@@ -11,19 +11,18 @@ CurveTable::CurveTable(const Curve& curve)
         const std::size_t k = span < kCurvePoints ? span : kCurvePoints - 1;
         const CurvePoint& point = curve[k];
         const CurvePoint& before = curve[k > 0 ? k - 1 : 0];
-        before_[span] = before.value;
-        from_[span] = before.movement;
-        rise_[span] = point.value - before.value;
-        run_[span] = k > 0 ? point.movement - before.movement : 1.0f;
-        value_[span] = point.value;
-        movement_[span] = point.movement;
+        const float run = k > 0 ? point.movement - before.movement : 1.0f;
+        spans_[span].reading = Float4{before.value, point.value - before.value, point.value, before.movement};
+        spans_[span].place = Float4{run, point.movement, 0.0f, 0.0f};
         ascending_ = ascending_ && before.movement <= point.movement && point.movement == point.movement;
     }
+    for (std::size_t k = 0; k < kCurvePoints; ++k)
+        pointMovements_[k] = Broadcast(curve[k].movement);
 }
 
 bool CurveTable::SameMovements(const CurveTable& other) const
 {
-    return std::memcmp(movement_.data(), other.movement_.data(), sizeof movement_) == 0;
+    return std::memcmp(pointMovements_.data(), other.pointMovements_.data(), sizeof pointMovements_) == 0;
 }
 
 } // namespace engine

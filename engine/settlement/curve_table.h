@@ -27,28 +27,23 @@ public:
 
 private:
     // By span, 0 to kCurvePoints (the last repeats the last point): reading in it gives the point's value on the
-    // point and at either end of the curve, else before + (movement - from) x rise / run.
+    // point and at either end of the curve, else before + (movement - from) x rise / run. A span's fields are kept
+    // in two vectors: four lanes load theirs whole and turn them into one vector per field.
     static constexpr std::size_t kSpans = kCurvePoints + 1;
-    using SpanFloats = std::array<float, kSpans>;
-    SpanFloats before_{};   // value of the point before
-    SpanFloats from_{};     // movement of the point before
-    SpanFloats rise_{};
-    SpanFloats run_{};
-    SpanFloats value_{};    // value of the point
-    SpanFloats movement_{}; // movement of the point
+    struct Span {
+        Float4 reading; // before, rise, value, from
+        Float4 place;   // run, movement of the point, 0, 0
+    };
+    struct Reading {
+        Float4 before, rise, value, from;
+    };
+    Reading ReadingsIn(Int4 spans) const;
+    void PlacesIn(Int4 spans, Float4& run, Float4& pointMovement) const;
+
+    std::array<Span, kSpans> spans_{};
+    std::array<Float4, kCurvePoints> pointMovements_{}; // every point's movement in every lane
     bool ascending_ = false; // no movement falls below the one before and none is NaN: spans can be counted
 };
-
-namespace lanes_detail {
-
-// The lanes' values of one field, each at its own span.
-inline Float4 Gather(const std::array<float, kCurvePoints + 1>& field, Int4 spans)
-{
-    return Float4{field[static_cast<std::size_t>(spans[0])], field[static_cast<std::size_t>(spans[1])],
-                  field[static_cast<std::size_t>(spans[2])], field[static_cast<std::size_t>(spans[3])]};
-}
-
-} // namespace lanes_detail
 
 inline Int4 CurveTable::SpansAt(Float4 movement) const
 {
@@ -56,7 +51,7 @@ inline Int4 CurveTable::SpansAt(Float4 movement) const
     if (!ascending_) {
         for (std::size_t lane = 0; lane < kLanes; ++lane) {
             int32_t first = 0;
-            while (first < kCurvePoints && !(movement_[static_cast<std::size_t>(first)] >= movement[lane]))
+            while (first < kCurvePoints && !(pointMovements_[static_cast<std::size_t>(first)][0] >= movement[lane]))
                 ++first;
             spans[lane] = first;
         }
@@ -64,30 +59,58 @@ inline Int4 CurveTable::SpansAt(Float4 movement) const
     }
     // On ascending points the first point at or beyond a movement follows every point below it (a true comparison
     // is -1); no point is at or beyond NaN.
-    for (std::size_t point = 0; point < kCurvePoints; ++point)
-        spans -= Broadcast(movement_[point]) < movement;
+    for (const Float4& pointMovement : pointMovements_)
+        spans -= pointMovement < movement;
     return movement == movement ? spans : Int4{kCurvePoints, kCurvePoints, kCurvePoints, kCurvePoints};
+}
+
+inline CurveTable::Reading CurveTable::ReadingsIn(Int4 spans) const
+{
+    const Float4 r0 = spans_[static_cast<std::size_t>(spans[0])].reading;
+    const Float4 r1 = spans_[static_cast<std::size_t>(spans[1])].reading;
+    const Float4 r2 = spans_[static_cast<std::size_t>(spans[2])].reading;
+    const Float4 r3 = spans_[static_cast<std::size_t>(spans[3])].reading;
+    const Float4 low01 = __builtin_shufflevector(r0, r1, 0, 4, 1, 5);
+    const Float4 low23 = __builtin_shufflevector(r2, r3, 0, 4, 1, 5);
+    const Float4 high01 = __builtin_shufflevector(r0, r1, 2, 6, 3, 7);
+    const Float4 high23 = __builtin_shufflevector(r2, r3, 2, 6, 3, 7);
+    return {__builtin_shufflevector(low01, low23, 0, 1, 4, 5), __builtin_shufflevector(low01, low23, 2, 3, 6, 7),
+            __builtin_shufflevector(high01, high23, 0, 1, 4, 5), __builtin_shufflevector(high01, high23, 2, 3, 6, 7)};
+}
+
+inline void CurveTable::PlacesIn(Int4 spans, Float4& run, Float4& pointMovement) const
+{
+    const Float4 r0 = spans_[static_cast<std::size_t>(spans[0])].place;
+    const Float4 r1 = spans_[static_cast<std::size_t>(spans[1])].place;
+    const Float4 r2 = spans_[static_cast<std::size_t>(spans[2])].place;
+    const Float4 r3 = spans_[static_cast<std::size_t>(spans[3])].place;
+    const Float4 low01 = __builtin_shufflevector(r0, r1, 0, 4, 1, 5);
+    const Float4 low23 = __builtin_shufflevector(r2, r3, 0, 4, 1, 5);
+    run = __builtin_shufflevector(low01, low23, 0, 1, 4, 5);
+    pointMovement = __builtin_shufflevector(low01, low23, 2, 3, 6, 7);
 }
 
 inline Float4 CurveTable::ValuesIn(Int4 spans, Float4 movement) const
 {
-    const Float4 between =
-        lanes_detail::Gather(before_, spans) + (movement - lanes_detail::Gather(from_, spans)) * lanes_detail::Gather(rise_, spans) / lanes_detail::Gather(run_, spans);
-    const Int4 onPoint = (spans == 0) | (spans == kCurvePoints) | (lanes_detail::Gather(movement_, spans) == movement);
-    return onPoint ? lanes_detail::Gather(value_, spans) : between;
+    const Reading reading = ReadingsIn(spans);
+    Float4 run, pointMovement;
+    PlacesIn(spans, run, pointMovement);
+    const Float4 between = reading.before + (movement - reading.from) * reading.rise / run;
+    const Int4 onPoint = (spans == 0) | (spans == kCurvePoints) | (pointMovement == movement);
+    return onPoint ? reading.value : between;
 }
 
 inline void CurveTable::PairValuesIn(const CurveTable& other, Int4 spans, Float4 movement, Float4& values,
                                      Float4& otherValues) const
 {
-    const Float4 offset = movement - lanes_detail::Gather(from_, spans);
-    const Float4 run = lanes_detail::Gather(run_, spans);
-    const Int4 onPoint = (spans == 0) | (spans == kCurvePoints) | (lanes_detail::Gather(movement_, spans) == movement);
-    values = onPoint ? lanes_detail::Gather(value_, spans)
-                     : lanes_detail::Gather(before_, spans) + offset * lanes_detail::Gather(rise_, spans) / run;
-    otherValues = onPoint ? lanes_detail::Gather(other.value_, spans)
-                          : lanes_detail::Gather(other.before_, spans) +
-                                offset * lanes_detail::Gather(other.rise_, spans) / run;
+    const Reading mine = ReadingsIn(spans);
+    const Reading theirs = other.ReadingsIn(spans);
+    Float4 run, pointMovement;
+    PlacesIn(spans, run, pointMovement);
+    const Float4 offset = movement - mine.from;
+    const Int4 onPoint = (spans == 0) | (spans == kCurvePoints) | (pointMovement == movement);
+    values = onPoint ? mine.value : mine.before + offset * mine.rise / run;
+    otherValues = onPoint ? theirs.value : theirs.before + offset * theirs.rise / run;
 }
 
 } // namespace engine

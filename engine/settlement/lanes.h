@@ -13,7 +13,8 @@ using Int4 = int32_t __attribute__((vector_size(16)));
 inline constexpr std::size_t kLanes = 4;
 // Groups of lanes worked stage by stage: each stage runs over every group before the next, so the groups'
 // independent arithmetic stands side by side.
-inline constexpr std::size_t kGroups = 4;
+inline constexpr std::size_t kMostGroups = 4;
+template <std::size_t kGroups>
 using LaneGroups = std::array<Float4, kGroups>;
 
 inline Float4 Broadcast(float value)

@@ -28,7 +28,6 @@ const TzPoints& PointsOf(const ShaftModel& shaft)
 }
 
 
-using Lanes = LaneGroups;
 
 } // namespace
 
@@ -61,7 +60,7 @@ ShaftSolver::ShaftSolver(const ShaftModel& shaft)
 
 // Every lane takes the segment through its own iteration; a settled lane keeps its values while the others go on.
 // Lanes past the count repeat the first tip: they settle with it and are never read.
-template <bool kListed>
+template <bool kListed, std::size_t kGroups>
 void ShaftSolver::SolveSideBySide(const TipCondition* tips, ShaftHead* heads, std::size_t count,
                                   std::vector<SegmentRecord>* listing) const
 {
@@ -69,24 +68,24 @@ void ShaftSolver::SolveSideBySide(const TipCondition* tips, ShaftHead* heads, st
     const Float4 quarter = Broadcast(segment_ / 4.0f);
     const Float4 sideFactor = Broadcast(sideFactor_);
     const Float4 settledChange = Broadcast(kSettledChange);
-    Lanes P, w;
+    LaneGroups<kGroups> P, w;
     for (std::size_t lane = 0; lane < kGroups * kLanes; ++lane) {
         const TipCondition& tip = tips[lane < count ? lane : 0];
         P[lane / kLanes][lane % kLanes] = tip.load;
         w[lane / kLanes][lane % kLanes] = tip.movement;
     }
-    Lanes f{}, S{}, Pt{}, Pm{}, c{}, wm{};
+    LaneGroups<kGroups> f{}, S{}, Pt{}, Pm{}, c{}, wm{};
     for (const Segment& segment : segments_) {
         const Float4 EA = Broadcast(segment.stiffness);
-        const Lanes Pb = P;
-        const Lanes wb = w;
+        const LaneGroups<kGroups> Pb = P;
+        const LaneGroups<kGroups> wb = w;
         wm = wb;
         std::array<Int4, kGroups> open;
         open.fill(Int4{-1, -1, -1, -1});
         bool unsettled = true;
         for (int iteration = 1; iteration <= kMaxIterations && unsettled; ++iteration) {
             unsettled = false;
-            Lanes transfer{};
+            LaneGroups<kGroups> transfer{};
             if (segment.transfers)
                 segment.transfer.At(wm, transfer);
             for (std::size_t g = 0; g < kGroups; ++g) {
@@ -129,17 +128,32 @@ void ShaftSolver::Solve(std::span<const TipCondition> tips, std::span<ShaftHead>
 {
     if (heads.size() != tips.size())
         throw std::invalid_argument("t-z method: one head is needed per tip condition");
-    constexpr std::size_t most = kGroups * kLanes;
+    constexpr std::size_t most = kMostGroups * kLanes;
     for (std::size_t first = 0; first < tips.size(); first += most) {
         const std::size_t count = std::min(most, tips.size() - first);
-        SolveSideBySide<false>(tips.data() + first, heads.data() + first, count, nullptr);
+        const TipCondition* const someTips = tips.data() + first;
+        ShaftHead* const someHeads = heads.data() + first;
+        switch ((count + kLanes - 1) / kLanes) {
+        case 1:
+            SolveSideBySide<false, 1>(someTips, someHeads, count, nullptr);
+            break;
+        case 2:
+            SolveSideBySide<false, 2>(someTips, someHeads, count, nullptr);
+            break;
+        case 3:
+            SolveSideBySide<false, 3>(someTips, someHeads, count, nullptr);
+            break;
+        default:
+            SolveSideBySide<false, kMostGroups>(someTips, someHeads, count, nullptr);
+            break;
+        }
     }
 }
 
 ShaftHead ShaftSolver::Solve(TipCondition tip, std::vector<SegmentRecord>& listing) const
 {
     ShaftHead head;
-    SolveSideBySide<true>(&tip, &head, 1, &listing);
+    SolveSideBySide<true, 1>(&tip, &head, 1, &listing);
     return head;
 }
 

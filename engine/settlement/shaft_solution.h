@@ -69,7 +69,7 @@ private:
         DepthTransfer transfer;  // the unit load transfer at its middle
     };
 
-    template <bool kListed>
+    template <bool kListed, std::size_t kGroups>
     void SolveSideBySide(const TipCondition* tips, ShaftHead* heads, std::size_t count,
                          std::vector<SegmentRecord>* listing) const;
 

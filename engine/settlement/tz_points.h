@@ -78,7 +78,8 @@ public:
     {
     }
 
-    void At(const LaneGroups& movement, LaneGroups& transfer) const
+    template <std::size_t kGroups>
+    void At(const LaneGroups<kGroups>& movement, LaneGroups<kGroups>& transfer) const
     {
         std::array<Int4, kGroups> spans;
         const CurveTable& first = above_ ? *above_ : *below_;
@@ -89,7 +90,7 @@ public:
                 transfer[g] = below_->ValuesIn(spans[g], movement[g]);
             return;
         }
-        LaneGroups fAbove, fBelow;
+        LaneGroups<kGroups> fAbove, fBelow;
         if (sameSpans_) {
             for (std::size_t g = 0; g < kGroups; ++g)
                 above_->PairValuesIn(*below_, spans[g], movement[g], fAbove[g], fBelow[g]);
@@ -104,9 +105,8 @@ public:
     }
     float At(float movement) const
     {
-        LaneGroups movements;
-        movements.fill(Broadcast(movement));
-        LaneGroups transfer;
+        const LaneGroups<1> movements{Broadcast(movement)};
+        LaneGroups<1> transfer;
         At(movements, transfer);
         return transfer[0][0];
     }

@@ -106,16 +106,16 @@ TEST(SideTzCurves, EveryLaneReadsItsOwnMovement)
     const engine::CurveTable clay(engine::BuildClayTzCurve(12.0f, 100.0f, 1));
     const engine::CurveTable clayBelow(engine::BuildClayTzCurve(12.0f, 140.0f, 1));
     const engine::CurveTable sand(engine::BuildSandTzCurve(12.0f, 60.0f, 2));
-    engine::LaneGroups movement;
-    for (std::size_t lane = 0; lane < engine::kGroups * engine::kLanes; ++lane)
+    engine::LaneGroups<engine::kMostGroups> movement;
+    for (std::size_t lane = 0; lane < engine::kMostGroups * engine::kLanes; ++lane)
         movement[lane / engine::kLanes][lane % engine::kLanes] = -0.01f + 0.0173f * static_cast<float>(lane * lane);
     movement[0][3] = 0.024f;
     for (const engine::DepthTransfer& between : {engine::DepthTransfer(sand, clay, 4.0f, 12.0f),
                                                  engine::DepthTransfer(clayBelow, clay, 4.0f, 12.0f),
                                                  engine::DepthTransfer(clay)}) {
-        engine::LaneGroups transfer;
+        engine::LaneGroups<engine::kMostGroups> transfer;
         between.At(movement, transfer);
-        for (std::size_t lane = 0; lane < engine::kGroups * engine::kLanes; ++lane) {
+        for (std::size_t lane = 0; lane < engine::kMostGroups * engine::kLanes; ++lane) {
             const float m = movement[lane / engine::kLanes][lane % engine::kLanes];
             EXPECT_EQ(transfer[lane / engine::kLanes][lane % engine::kLanes], between.At(m)) << lane;
         }
