@@ -37,6 +37,9 @@ private:
     struct Reading {
         Float4 before, rise, value, from;
     };
+    // The lanes' rows of one part of their spans, lane by lane.
+    using SpanRows = std::array<Float4, kLanes>;
+    SpanRows RowsIn(Int4 spans, Float4 Span::*part) const;
     Reading ReadingsIn(Int4 spans) const;
     void PlacesIn(Int4 spans, Float4& run, Float4& pointMovement) const;
 
@@ -64,28 +67,28 @@ inline Int4 CurveTable::SpansAt(Float4 movement) const
     return movement == movement ? spans : Int4{kCurvePoints, kCurvePoints, kCurvePoints, kCurvePoints};
 }
 
+inline CurveTable::SpanRows CurveTable::RowsIn(Int4 spans, Float4 Span::*part) const
+{
+    return {spans_[static_cast<std::size_t>(spans[0])].*part, spans_[static_cast<std::size_t>(spans[1])].*part,
+            spans_[static_cast<std::size_t>(spans[2])].*part, spans_[static_cast<std::size_t>(spans[3])].*part};
+}
+
 inline CurveTable::Reading CurveTable::ReadingsIn(Int4 spans) const
 {
-    const Float4 r0 = spans_[static_cast<std::size_t>(spans[0])].reading;
-    const Float4 r1 = spans_[static_cast<std::size_t>(spans[1])].reading;
-    const Float4 r2 = spans_[static_cast<std::size_t>(spans[2])].reading;
-    const Float4 r3 = spans_[static_cast<std::size_t>(spans[3])].reading;
-    const Float4 low01 = __builtin_shufflevector(r0, r1, 0, 4, 1, 5);
-    const Float4 low23 = __builtin_shufflevector(r2, r3, 0, 4, 1, 5);
-    const Float4 high01 = __builtin_shufflevector(r0, r1, 2, 6, 3, 7);
-    const Float4 high23 = __builtin_shufflevector(r2, r3, 2, 6, 3, 7);
+    const SpanRows rows = RowsIn(spans, &Span::reading);
+    const Float4 low01 = __builtin_shufflevector(rows[0], rows[1], 0, 4, 1, 5);
+    const Float4 low23 = __builtin_shufflevector(rows[2], rows[3], 0, 4, 1, 5);
+    const Float4 high01 = __builtin_shufflevector(rows[0], rows[1], 2, 6, 3, 7);
+    const Float4 high23 = __builtin_shufflevector(rows[2], rows[3], 2, 6, 3, 7);
     return {__builtin_shufflevector(low01, low23, 0, 1, 4, 5), __builtin_shufflevector(low01, low23, 2, 3, 6, 7),
             __builtin_shufflevector(high01, high23, 0, 1, 4, 5), __builtin_shufflevector(high01, high23, 2, 3, 6, 7)};
 }
 
 inline void CurveTable::PlacesIn(Int4 spans, Float4& run, Float4& pointMovement) const
 {
-    const Float4 r0 = spans_[static_cast<std::size_t>(spans[0])].place;
-    const Float4 r1 = spans_[static_cast<std::size_t>(spans[1])].place;
-    const Float4 r2 = spans_[static_cast<std::size_t>(spans[2])].place;
-    const Float4 r3 = spans_[static_cast<std::size_t>(spans[3])].place;
-    const Float4 low01 = __builtin_shufflevector(r0, r1, 0, 4, 1, 5);
-    const Float4 low23 = __builtin_shufflevector(r2, r3, 0, 4, 1, 5);
+    const SpanRows rows = RowsIn(spans, &Span::place);
+    const Float4 low01 = __builtin_shufflevector(rows[0], rows[1], 0, 4, 1, 5);
+    const Float4 low23 = __builtin_shufflevector(rows[2], rows[3], 0, 4, 1, 5);
     run = __builtin_shufflevector(low01, low23, 0, 1, 4, 5);
     pointMovement = __builtin_shufflevector(low01, low23, 2, 3, 6, 7);
 }
