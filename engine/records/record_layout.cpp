@@ -183,7 +183,8 @@ public:
         const size_t end = layout_.items_.size();
         bool more = RunItems(0, end);
         if (more && next_ < values_.size()) {
-            if (!layout_.hasData_)
+            // Without a field where passes resume, new records would start for ever.
+            if (!layout_.resumeHasData_)
                 throw std::invalid_argument("format \"" + layout_.format_ + "\": values left but no field for them");
             while (more && next_ < values_.size()) {
                 EndRecord();
@@ -304,8 +305,8 @@ RecordLayout::RecordLayout(std::string_view format) : format_(format), items_(Pa
     for (size_t i = 0; i < items_.size(); i = Next(i))
         if (items_[i].kind == Item::Kind::Group)
             resume_ = i;
-    for (const Item& item : items_)
-        hasData_ = hasData_ || item.IsData();
+    for (size_t i = resume_; i < items_.size(); ++i)
+        resumeHasData_ = resumeHasData_ || items_[i].IsData();
 }
 
 size_t RecordLayout::Next(size_t index) const

@@ -72,8 +72,9 @@ private:
 
     std::string format_;
     std::vector<Item> items_;
+    // The top-level item passes resume at when values remain at the end, and whether a field follows it.
     size_t resume_ = 0;
-    bool hasData_ = false;
+    bool resumeHasData_ = false;
 };
 
 // Layouts parsed once each and found again by their text.

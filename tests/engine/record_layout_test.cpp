@@ -38,6 +38,15 @@ TEST(RecordLayout, ASinkReusesItsLayoutsAndBuffer)
     EXPECT_EQ(sink.records, expected);
 }
 
+// Values left over with no field where passes resume are refused rather than starting records for ever.
+TEST(RecordLayout, ValuesLeftWithNoFieldToResumeAtAreRefused)
+{
+    const std::vector<FormatValue> three{1, 2, 3};
+    for (const char* format : {"( 5X 'A' )", "( I5 ( 1X 'A' ) )", "( 2( I5 ) 'A' ( 1X ) )"})
+        EXPECT_THROW(engine::FormatRecords(format, three), std::invalid_argument) << format;
+    EXPECT_EQ(engine::FormatRecords("( 'A' I2 ( 1X ) I2 )", three), (Records{"A 1  2", "  3"}));
+}
+
 TEST(RecordLayout, CacheFindsALayoutByItsTextAndKeepsNoMalformedOne)
 {
     engine::LayoutCache cache;
