@@ -16,13 +16,15 @@ CurveTable::CurveTable(const Curve& curve)
         spans_[span].place = Float4{run, point.movement, 0.0f, 0.0f};
         ascending_ = ascending_ && before.movement <= point.movement && point.movement == point.movement;
     }
-    for (std::size_t k = 0; k < kCurvePoints; ++k)
+    for (std::size_t k = 0; k < kCurvePoints; ++k) {
+        movements_[k] = curve[k].movement;
         pointMovements_[k] = Broadcast(curve[k].movement);
+    }
 }
 
 bool CurveTable::SameMovements(const CurveTable& other) const
 {
-    return std::memcmp(pointMovements_.data(), other.pointMovements_.data(), sizeof pointMovements_) == 0;
+    return std::memcmp(movements_.data(), other.movements_.data(), sizeof movements_) == 0;
 }
 
 } // namespace engine

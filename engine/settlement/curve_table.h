@@ -45,6 +45,7 @@ private:
 
     std::array<Span, kSpans> spans_{};
     std::array<Float4, kCurvePoints> pointMovements_{}; // every point's movement in every lane
+    std::array<float, kCurvePoints> movements_{};
     bool ascending_ = false; // no movement falls below the one before and none is NaN: spans can be counted
 };
 

@@ -40,12 +40,15 @@ float AxialStiffnessAt(const ShaftModel& shaft, float depthIn)
 }
 
 ShaftSolver::ShaftSolver(const ShaftModel& shaft)
-    : segment_(shaft.segment), sideFactor_(kPiSocketAndTz * shaft.diameter * shaft.segment),
-      tables_(TzCurveTables(PointsOf(shaft)))
+    : segment_(shaft.segment), sideFactor_(kPiSocketAndTz * shaft.diameter * shaft.segment)
 {
-    const TzPointFinder finder(*shaft.points);
+    const TzPoints& points = PointsOf(shaft);
+    const TzPointFinder finder(points);
     const float s = shaft.segment;
-    segments_.reserve(static_cast<std::size_t>(std::max(shaft.segments, 0)));
+    const auto segments = static_cast<std::size_t>(std::max(shaft.segments, 0));
+    segments_.reserve(segments);
+    std::vector<TzPointPlace> places(segments);
+    int32_t pointsReached = 0;
     for (int32_t m = 2; m <= shaft.segments + 1; ++m) {
         Segment& segment = segments_.emplace_back();
         segment.bottom = shaft.length - static_cast<float>(m - 2) * s;
@@ -53,9 +56,17 @@ ShaftSolver::ShaftSolver(const ShaftModel& shaft)
         segment.middle = SegmentMiddle(shaft, m);
         segment.stiffness = AxialStiffnessAt(shaft, segment.middle);
         segment.transfers = !(segment.middle < shaft.ignoredTop);
-        if (segment.transfers)
-            segment.transfer = TransferAtDepth(*shaft.points, tables_, finder, segment.middle);
+        if (segment.transfers) {
+            TzPointPlace& place = places[static_cast<std::size_t>(m - 2)];
+            place = finder.Place(segment.middle);
+            pointsReached = std::max(pointsReached, place.index + 1);
+        }
     }
+    // Only the curves of the points the segments reach are read.
+    tables_ = TzCurveTables(points, pointsReached);
+    for (std::size_t k = 0; k < segments; ++k)
+        if (segments_[k].transfers)
+            segments_[k].transfer = TransferAtDepth(points, tables_, places[k], segments_[k].middle);
 }
 
 // Every lane takes the segment through its own iteration; a settled lane keeps its values while the others go on.

@@ -53,6 +53,8 @@ struct TipCondition {
 class ShaftSolver {
 public:
     explicit ShaftSolver(const ShaftModel& shaft);
+    ShaftSolver(const ShaftSolver&) = delete; // its segments point into its tables
+    ShaftSolver& operator=(const ShaftSolver&) = delete;
 
     // One head per tip condition.
     void Solve(std::span<const TipCondition> tips, std::span<ShaftHead> heads) const;

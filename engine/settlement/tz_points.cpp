@@ -63,19 +63,18 @@ TzPointPlace TzPointFinder::Place(float depthIn) const
     return {index, !on && index > 0};
 }
 
-std::vector<CurveTable> TzCurveTables(const TzPoints& points)
+std::vector<CurveTable> TzCurveTables(const TzPoints& points, int32_t count)
 {
     std::vector<CurveTable> tables;
-    tables.reserve(static_cast<std::size_t>(points.count));
-    for (const TzPoint& point : points.View())
+    tables.reserve(static_cast<std::size_t>(count));
+    for (const TzPoint& point : points.View().first(static_cast<std::size_t>(count)))
         tables.emplace_back(point.curve);
     return tables;
 }
 
-DepthTransfer TransferAtDepth(const TzPoints& points, const std::vector<CurveTable>& tables,
-                              const TzPointFinder& finder, float depthIn)
+DepthTransfer TransferAtDepth(const TzPoints& points, const std::vector<CurveTable>& tables, TzPointPlace place,
+                              float depthIn)
 {
-    const TzPointPlace place = finder.Place(depthIn);
     const auto index = static_cast<std::size_t>(place.index);
     if (!place.between)
         return DepthTransfer(tables.at(index));
@@ -86,8 +85,8 @@ DepthTransfer TransferAtDepth(const TzPoints& points, const std::vector<CurveTab
 
 float UnitLoadTransferAt(const TzPoints& points, float depthIn, float movement)
 {
-    const std::vector<CurveTable> tables = TzCurveTables(points);
-    return TransferAtDepth(points, tables, TzPointFinder(points), depthIn).At(movement);
+    const std::vector<CurveTable> tables = TzCurveTables(points, points.count);
+    return TransferAtDepth(points, tables, TzPointFinder(points).Place(depthIn), depthIn).At(movement);
 }
 
 } // namespace engine

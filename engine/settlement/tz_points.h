@@ -63,8 +63,8 @@ private:
     std::array<float, kMaxTzPoints> reach_{};
 };
 
-// The curves of a set of points made ready for reading, in the points' order.
-std::vector<CurveTable> TzCurveTables(const TzPoints& points);
+// The curves of the first `count` points made ready for reading, in the points' order.
+std::vector<CurveTable> TzCurveTables(const TzPoints& points, int32_t count);
 
 // The unit load transfer (psi) at one depth for any movement: the curves of the two points round the depth, read
 // at the movement, interpolated linearly in depth; above the first point the first curve, below the last the last.
@@ -119,9 +119,9 @@ private:
     bool sameSpans_ = false; // the two curves share their movements, and so the span at any movement
 };
 
-// The transfer at a depth placed by the finder; `tables` are the points' curve tables.
-DepthTransfer TransferAtDepth(const TzPoints& points, const std::vector<CurveTable>& tables,
-                              const TzPointFinder& finder, float depthIn);
+// The transfer at a depth placed among the points; `tables` hold the curves of the points up to the place.
+DepthTransfer TransferAtDepth(const TzPoints& points, const std::vector<CurveTable>& tables, TzPointPlace place,
+                              float depthIn);
 
 float UnitLoadTransferAt(const TzPoints& points, float depthIn, float movement);
 
