@@ -69,6 +69,18 @@ ShaftSolver::ShaftSolver(const ShaftModel& shaft)
             segments_[k].transfer = TransferAtDepth(points, tables_, places[k], segments_[k].middle);
 }
 
+void ShaftSolver::ReadCurves(const TzPoints& points)
+{
+    if (points.count < static_cast<int32_t>(tables_.size()))
+        throw std::logic_error("t-z method: the solver's points are missing");
+    for (std::size_t k = 0; k < tables_.size(); ++k) {
+        CurveTable table(points.points[k].curve);
+        if (!table.SameMovements(tables_[k]))
+            throw std::logic_error("t-z method: a bound line's curves move differently");
+        tables_[k] = table;
+    }
+}
+
 // Every lane takes the segment through its own iteration; a settled lane keeps its values while the others go on.
 // Lanes past the count repeat the first tip: they settle with it and are never read.
 template <bool kListed, std::size_t kGroups>

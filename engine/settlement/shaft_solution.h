@@ -56,6 +56,10 @@ public:
     ShaftSolver(const ShaftSolver&) = delete; // its segments point into its tables
     ShaftSolver& operator=(const ShaftSolver&) = delete;
 
+    // Takes the curves of another bound line of the same points: the points' depths and movements are those the
+    // solver was made with, only the values differ. Throws std::logic_error when a point's movements differ.
+    void ReadCurves(const TzPoints& points);
+
     // One head per tip condition.
     void Solve(std::span<const TipCondition> tips, std::span<ShaftHead> heads) const;
     // One tip condition, every settled segment appended to the listing.

@@ -6,12 +6,15 @@
 #include "tz_points.h"
 #include "tz_profile.h"
 
+#include <optional>
+
 namespace engine {
 
 struct RunState;
 
-// The model of one case for the t-z method, in inches, pounds and psi. Built afresh by every call from the
-// case's hand-over, which stays in feet and tons.
+// The model of one case for the t-z method, in inches, pounds and psi, built from the case's hand-over, which
+// stays in feet and tons. The three bound lines of a case share it: what does not depend on the bound line is
+// worked out once.
 struct TzCase {
     TzCase() = default;
     TzCase(const TzCase&) = delete; // the shaft points into it
@@ -25,9 +28,11 @@ struct TzCase {
     float tipArea = 0.0f;       // As, or Ab when the base is the larger
     TzProfile profile;
     DepthTable table;
-    TzPoints points;            // filled by BuildTzPoints
+    TzPoints points;            // placed and given their tmax once, their curves by each bound line
+    bool pointsResisted = false;
     Curve qw{};                 // filled by the tip curve
     ShaftModel shaft;
+    std::optional<ShaftSolver> solver; // made by the first bound line that solves, then given each line's curves
 };
 
 // D, Db, L, Qmax, E, the model layers, the depth table and the shaft. The t-z points and the q-w curve, which may

@@ -141,23 +141,29 @@ SolvedSteps SolveLoadSteps(RunState& run, const TzCase& tzCase, const ShaftSolve
 
 } // namespace
 
-void ComputeTzLoadSettlement(RunState& run, int32_t boundLine)
+void ComputeTzLoadSettlement(RunState& run, TzCase& tzCase, int32_t boundLine)
 {
     const bool si = run.input.IsSI();
     OpenTzDataListing(run.tz.listing);
     SetUnitLabels(run.tz.labels, si);
-    TzCase tzCase;
-    SetUpTzCase(run, tzCase);
+    if (!tzCase.pointsResisted)
+        SetUpTzCase(run, tzCase);
     WriteCaseLines(run, tzCase, boundLine);
-    if (!BuildTzPoints(run, tzCase.profile, tzCase.table, tzCase.diameter, boundLine, tzCase.points))
+    if (!tzCase.pointsResisted && !ResistTzPoints(run, tzCase.profile, tzCase.table, tzCase.points))
         return;
+    tzCase.pointsResisted = true;
+    CurveTzPoints(tzCase.diameter, boundLine, tzCase.points);
     WriteTzCurves(run, tzCase);
     if (!BuildTipCurve(run, tzCase, boundLine))
         return;
     WriteTzPlotBlock(run, tzCase, boundLine);
     WriteQwCurve(run, tzCase, boundLine);
 
-    const ShaftSolver solver(tzCase.shaft);
+    if (tzCase.solver)
+        tzCase.solver->ReadCurves(tzCase.points);
+    else
+        tzCase.solver.emplace(tzCase.shaft);
+    const ShaftSolver& solver = *tzCase.solver;
     const SolvedSteps steps = SolveLoadSteps(run, tzCase, solver);
     auto& table = run.settlement.boundLines.at(static_cast<std::size_t>(boundLine - 1));
     for (int k = 0; k < kTipMovementSteps; ++k) {
@@ -170,6 +176,12 @@ void ComputeTzLoadSettlement(RunState& run, int32_t boundLine)
 
     if (run.input.IChart > 0 && boundLine == 1)
         ComputeDefinedSettlementLoads(run, tzCase, solver, steps);
+}
+
+void ComputeTzLoadSettlement(RunState& run, int32_t boundLine)
+{
+    TzCase tzCase;
+    ComputeTzLoadSettlement(run, tzCase, boundLine);
 }
 
 } // namespace engine

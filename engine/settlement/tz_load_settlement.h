@@ -8,6 +8,7 @@
 namespace engine {
 
 struct RunState;
+struct TzCase;
 
 // One solved step of the load-settlement curve, in inches and pounds.
 struct SolvedStep {
@@ -26,6 +27,9 @@ using SolvedSteps = std::array<SolvedStep, kTipMovementSteps>;
 // run.tz.listing, which the driver writes to "TZDATA.DAT" at the end of the run. In design-chart runs the trend
 // line goes on with the loads at the design-chart settlements.
 // Returns at once, without a table for its bound line, when the status becomes positive (2 or 4).
+// The bound lines of one case pass the same t-z model, which the first sets up; a call without one sets up its
+// own.
+void ComputeTzLoadSettlement(RunState& run, TzCase& tzCase, int32_t boundLine);
 void ComputeTzLoadSettlement(RunState& run, int32_t boundLine);
 
 } // namespace engine

@@ -28,8 +28,7 @@ TzPoints PlaceTzPoints(const TzProfile& profile)
     return points;
 }
 
-bool BuildTzPoints(RunState& run, const TzProfile& profile, const DepthTable& table, float diameterIn,
-                   int32_t boundLine, TzPoints& points)
+bool ResistTzPoints(RunState& run, const TzProfile& profile, const DepthTable& table, TzPoints& points)
 {
     points = PlaceTzPoints(profile);
     const float reach = StrengthCurveReach(profile);
@@ -38,8 +37,24 @@ bool BuildTzPoints(RunState& run, const TzProfile& profile, const DepthTable& ta
         point.tmax = PointSideResistance(run, profile, reach, table, point.depth, j + 1 == points.count);
         if (run.status > 0)
             return false;
+    }
+    return true;
+}
+
+void CurveTzPoints(float diameterIn, int32_t boundLine, TzPoints& points)
+{
+    for (int32_t j = 0; j < points.count; ++j) {
+        TzPoint& point = points.points[static_cast<std::size_t>(j)];
         point.curve = BuildSideTzCurve(point.type, diameterIn, point.tmax, boundLine);
     }
+}
+
+bool BuildTzPoints(RunState& run, const TzProfile& profile, const DepthTable& table, float diameterIn,
+                   int32_t boundLine, TzPoints& points)
+{
+    if (!ResistTzPoints(run, profile, table, points))
+        return false;
+    CurveTzPoints(diameterIn, boundLine, points);
     return true;
 }
 

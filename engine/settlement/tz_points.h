@@ -38,9 +38,15 @@ struct TzPoints {
 // above its bottom; every later layer starts 12.01 in below its top instead.
 TzPoints PlaceTzPoints(const TzProfile& profile);
 
-// Places the points and gives each its tmax and curve: the depth table's value, the last point the strength
-// curve's. Returns false, with the status set, when a point lies beyond the strength curve (status 2) or the
-// status is already positive.
+// Places the points and gives each its tmax: the depth table's value, the last point the strength curve's.
+// Returns false, with the status set, when a point lies beyond the strength curve (status 2) or the status is
+// already positive.
+bool ResistTzPoints(RunState& run, const TzProfile& profile, const DepthTable& table, TzPoints& points);
+
+// Gives every point its side t-z curve of the bound line.
+void CurveTzPoints(float diameterIn, int32_t boundLine, TzPoints& points);
+
+// ResistTzPoints, then CurveTzPoints.
 bool BuildTzPoints(RunState& run, const TzProfile& profile, const DepthTable& table, float diameterIn,
                    int32_t boundLine, TzPoints& points);
 

@@ -26,10 +26,11 @@ void RunTzLoadSettlement(RunState& run)
         WriteFormatted(run.files.qwList, "( / / 8X 'QW CURVE DATA' / 8X '-------------' )");
         WriteFormatted(run.files.tzReport, "( / / 8X 'TZ CURVE DATA' / 8X '-------------' / / )");
     }
+    TzCase tzCase;
     for (int32_t line = 1; line <= 3; ++line) {
         // ID2 keeps the bound line reached, for the case header of the plot data file.
         run.cases.ID2 = line;
-        ComputeTzLoadSettlement(run, line);
+        ComputeTzLoadSettlement(run, tzCase, line);
         if (run.status > 0)
             return;
     }

@@ -126,6 +126,32 @@ TEST(ShaftSolver, SolutionsSideBySideEqualSolutionsAloneToTheLastBit)
     EXPECT_GT(listing.front().unitTransfer, 0.0f);
 }
 
+TEST(ShaftSolver, AnotherBoundLinesCurvesSolveAsAFreshSolverDoes)
+{
+    TzRun run;
+    run.AddLayer(engine::kClay, 0.0f, 12.0f, 0.4f, 0.9f);
+    run.AddLayer(engine::kSand, 12.0f, 30.0f, 0.5f, 1.6f);
+    run.SetCase(2.0f, 30.0f, 60.0f);
+    engine::TzCase tzCase;
+    engine::SetUpTzCase(*run, tzCase);
+    ASSERT_TRUE(engine::BuildTzPoints(*run, tzCase.profile, tzCase.table, tzCase.diameter, 1, tzCase.points));
+    engine::ShaftSolver solver(tzCase.shaft);
+    engine::CurveTzPoints(tzCase.diameter, 3, tzCase.points);
+    solver.ReadCurves(tzCase.points);
+    const engine::ShaftSolver fresh(tzCase.shaft);
+    const std::vector<engine::TipCondition> tips = {{500.0f, 0.0001f}, {5000.0f, 0.05f}, {20000.0f, 1.0f}};
+    std::vector<engine::ShaftHead> read(tips.size()), made(tips.size());
+    solver.Solve(tips, read);
+    fresh.Solve(tips, made);
+    for (std::size_t k = 0; k < tips.size(); ++k) {
+        EXPECT_EQ(read[k].load, made[k].load) << k;
+        EXPECT_EQ(read[k].movement, made[k].movement) << k;
+    }
+    // Curves that move otherwise (another diameter) belong to another solver.
+    engine::CurveTzPoints(tzCase.diameter * 2.0f, 3, tzCase.points);
+    EXPECT_THROW(solver.ReadCurves(tzCase.points), std::logic_error);
+}
+
 TEST(ShaftSolver, AShaftWithoutPointsIsRefused)
 {
     engine::ShaftModel shaft;

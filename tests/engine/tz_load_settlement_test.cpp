@@ -161,18 +161,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TzLoadSettlement, EveryBoundLineGivesTheSameResultWhicheverRunsFirst)
 {
-    TzRun alone;
-    SetUpTwoSegmentClayCase(alone);
-    alone->cases.ID2 = 2;
-    engine::ComputeTzLoadSettlement(*alone, 2);
-
+    // The lines in turn share the case's t-z model and solver; a line alone sets up its own.
     TzRun afterTrend;
     SetUpTwoSegmentClayCase(afterTrend);
     engine::RunTzLoadSettlement(*afterTrend);
-    for (std::size_t k = 0; k < 15; ++k) {
-        EXPECT_EQ(alone->settlement.boundLines[1][k].topLoad, afterTrend->settlement.boundLines[1][k].topLoad);
-        EXPECT_EQ(alone->settlement.boundLines[1][k].topMovement,
-                  afterTrend->settlement.boundLines[1][k].topMovement);
+    for (int32_t line : {2, 3}) {
+        TzRun alone;
+        SetUpTwoSegmentClayCase(alone);
+        alone->cases.ID2 = line;
+        engine::ComputeTzLoadSettlement(*alone, line);
+        const auto index = static_cast<std::size_t>(line - 1);
+        for (std::size_t k = 0; k < 15; ++k) {
+            EXPECT_EQ(alone->settlement.boundLines[index][k].topLoad,
+                      afterTrend->settlement.boundLines[index][k].topLoad);
+            EXPECT_EQ(alone->settlement.boundLines[index][k].topMovement,
+                      afterTrend->settlement.boundLines[index][k].topMovement);
+        }
     }
     // The hand-over keeps feet and tons for the stages after the t-z method.
     EXPECT_EQ(afterTrend->cases.DBASE, 1.0f);
