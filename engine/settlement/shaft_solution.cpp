@@ -27,8 +27,6 @@ const TzPoints& PointsOf(const ShaftModel& shaft)
     return *shaft.points;
 }
 
-
-
 } // namespace
 
 float AxialStiffnessAt(const ShaftModel& shaft, float depthIn)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "layer_array.h"
 #include "curve_table.h"
 #include "lanes.h"
+#include "layer_array.h"
 #include "tz_curves.h"
 
 #include <array>
