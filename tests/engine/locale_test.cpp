@@ -38,6 +38,9 @@ TEST(Locale, ADecimalCommaLocaleChangesNoNumberReadOrWritten)
     ASSERT_TRUE(locale.Active()) << "a locale with a decimal comma could not be made (is 'locales' installed?)";
     EXPECT_EQ(RunOutputs(project), inC);
 
+    // The working files of the analysis go to the current folder: a fresh one.
+    const TestFolder folder;
+    const InFolder inFolder(folder);
     auto run = std::make_unique<engine::RunState>();
     run->console = engine::Console(nullptr);
     run->files.input.emplace("si.kq8d", project);
