@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,15 @@ namespace engine {
 
 namespace {
 
-constexpr float kLengthTolerance = 0.01f; // of the output increment
+// k x PINC and a stored length (or the bound) that stand for the same length differ only by single-precision
+// rounding: 35 x 0.30480371 m lies a unit in the last place above 35 ft held in metres, 100 x 0.3 ft above 30 ft.
+// Lengths within a few units in the last place of x count as equal; any other x lies between two rows.
+constexpr float kRoundingUnits = 4.0f;
+
+bool SameLength(float length, float x)
+{
+    return std::fabs(length - x) <= kRoundingUnits * std::numeric_limits<float>::epsilon() * std::fabs(x);
+}
 
 float Between(float a, float b, float t)
 {
@@ -50,22 +59,19 @@ void WriteReportTable(RunState& run)
     const float lastLength = results.rows[results.count - 1].LENGTH;
     const float bound = si && in.METHOD == 2 ? std::min(in.DGH / lengthFactor, lastLength) : lastLength;
     const float increment = in.PINC;
-    // k x PINC in single precision may lie a unit in the last place beside the row or the bound it stands for
-    // (35 x 0.3048037 m lies above the 35 ft bound): lengths this close count as equal.
-    const float tolerance = kLengthTolerance * increment;
 
     const int steps = CountFrom(lastLength / increment + 1.0f, "number of output increments");
     int j = 0; // first stored row at or beyond x
     for (int k = 1; k <= steps; ++k) {
         const float x = static_cast<float>(k) * increment;
-        if (x > bound + tolerance || x <= shaftTop)
+        if ((x > bound && !SameLength(bound, x)) || x <= shaftTop)
             continue;
-        while (j < results.count && results.rows[j].LENGTH < x - tolerance)
+        while (j < results.count && results.rows[j].LENGTH < x && !SameLength(results.rows[j].LENGTH, x))
             ++j;
         if (j == results.count)
             break;
         const ResultRow& upper = results.rows[j];
-        if (std::fabs(upper.LENGTH - x) <= tolerance)
+        if (SameLength(upper.LENGTH, x))
             WriteResultRow(run, {&run.files.report}, upper);
         else if (j > 0)
             WriteResultRow(run, {&run.files.report}, Interpolate(results.rows[j - 1], upper, x));
