@@ -1,10 +1,11 @@
 #include "plot_curve_blocks.h"
 
+#include "case_diameter.h"
 #include "number_text.h"
+#include "plot_file_reader.h"
 
 namespace {
 
-constexpr int kNameDigits = 15;
 constexpr int kCurvePoints = 10;
 // Words of one t-z or q-w curve: three header items and ten pairs.
 constexpr int kCurveWords = 3 + 2 * kCurvePoints;
@@ -28,28 +29,23 @@ void StartCurveBlock(TGraphPlot& plot, const char* what, TPlotWords& words)
 
 } // namespace
 
-std::string PlotNameNumber(long double value)
-{
-    return FormatGeneral(value, kNameDigits);
-}
-
 const char* UnitWord(int units)
 {
     return units == 1 ? " ft" : " m";
 }
 
-void ReadPltChart(TGraphPlot& chart, int ntop, int ndata, int units, TPlotWords& words)
+void ReadPltChart(TGraphPlot& chart, int ntop, int ndata, const TPlotReadSettings& settings, TPlotWords& words)
 {
-    const bool si = units == 2;
+    const bool si = settings.Units == 2;
     chart.SetLineCount(ntop);
     chart.SetCount(ndata);
     const long double settlement = words.ReadFloat();
-    chart.Caption = "Design Chart (" + PlotNameNumber(settlement) + (si ? "-m" : "-in") + " movement)";
+    chart.Caption = "Design Chart (" + FormatSingleValue(settlement) + (si ? "-m" : "-in") + " movement)";
     chart.UserCaption = chart.Caption;
     for (int q = 0; q < ntop; ++q) {
         TLine& line = chart.Lines(q);
-        const long double diameter = words.ReadFloat();
-        line.SetLineName("Dia=" + PlotNameNumber(si ? diameter : diameter / 12) + (si ? " m" : " ft"));
+        words.ReadFloat();
+        line.SetLineName("Dia=" + CaseDiameterText(settings, q) + UnitWord(settings.Units));
         ReadPairs(line, ndata, words);
         if (si)
             continue;
@@ -68,7 +64,7 @@ void ReadTzBlock(TGraphPlot& plot, int units, TPlotWords& words)
         TLine& line = plot.Lines(c);
         words.ReadInteger();
         words.ReadInteger();
-        line.SetLineName("H=" + PlotNameNumber(words.ReadFloat()) + UnitWord(units));
+        line.SetLineName("H=" + FormatSingleValue(words.ReadFloat()) + UnitWord(units));
         ReadPairs(line, kCurvePoints, words);
     }
 }
@@ -79,13 +75,13 @@ void ReadQwBlock(TGraphPlot& plot, int units, TPlotWords& words)
     for (int c = 0; c < plot.LineCount(); ++c) {
         TLine& line = plot.Lines(c);
         words.ReadInteger();
-        line.SetLineName("Dia=" + PlotNameNumber(words.ReadFloat()) + UnitWord(units));
+        line.SetLineName("Dia=" + FormatSingleValue(words.ReadFloat()) + UnitWord(units));
         words.ReadInteger();
         ReadPairs(line, kCurvePoints, words);
     }
 }
 
-void ReadDesignChartBlock(TResultPlots& plots, int units, TPlotWords& words)
+void ReadDesignChartBlock(TResultPlots& plots, const TPlotReadSettings& settings, TPlotWords& words)
 {
     const int32_t ntry = words.ReadCount("Design chart count", 0, 1);
     const int32_t ntop = words.ReadCount("Design chart diameter count", 0, 1);
@@ -95,10 +91,10 @@ void ReadDesignChartBlock(TResultPlots& plots, int units, TPlotWords& words)
                            + std::to_string(ndata));
     for (int n = 0; n < ntry; ++n) {
         if (n < kDesignCharts) {
-            ReadPltChart(plots.Chart(n), ntop, ndata, units, words);
+            ReadPltChart(plots.Chart(n), ntop, ndata, settings, words);
         } else {
             TGraphPlot dropped;
-            ReadPltChart(dropped, ntop, ndata, units, words);
+            ReadPltChart(dropped, ntop, ndata, settings, words);
         }
     }
 }

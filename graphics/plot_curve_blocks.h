@@ -6,19 +6,20 @@
 
 #include <string>
 
+struct TPlotReadSettings;
+
 // The blocks of the plot data file after the case blocks: design charts, t-z and q-w curves.
 
 // PltChart1 to PltChart10.
 constexpr int kDesignCharts = 10;
 
-// Curve numbers in names: up to 15 significant digits, "." as separator.
-std::string PlotNameNumber(long double value);
 // " ft" in English units (1), " m" otherwise.
 const char* UnitWord(int units);
 
 // Design chart n of the file: its settlement, then per diameter ndata pairs of shaft length and
-// capacity. English charts are held in inches and pounds and become feet and tons.
-void ReadPltChart(TGraphPlot& chart, int ntop, int ndata, int units, TPlotWords& words);
+// capacity. English charts are held in inches and pounds and become feet and tons. Curve q is named by
+// the diameter the report gives the cases of diameter index q.
+void ReadPltChart(TGraphPlot& chart, int ntop, int ndata, const TPlotReadSettings& settings, TPlotWords& words);
 
 // A t-z block: the curve count, then per curve two integers, the depth and ten pairs of unit load
 // transfer and displacement.
@@ -30,4 +31,4 @@ void ReadQwBlock(TGraphPlot& plot, int units, TPlotWords& words);
 
 // The design-chart block: ntry, ntop and ndata, then the charts; the first ten fill the design-chart
 // plots, any further one is read and dropped.
-void ReadDesignChartBlock(TResultPlots& plots, int units, TPlotWords& words);
+void ReadDesignChartBlock(TResultPlots& plots, const TPlotReadSettings& settings, TPlotWords& words);

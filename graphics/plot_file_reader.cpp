@@ -1,6 +1,8 @@
 #include "plot_file_reader.h"
 
+#include "case_diameter.h"
 #include "exceptions.h"
+#include "number_text.h"
 #include "plot_curve_blocks.h"
 #include "plot_layers.h"
 #include "plot_words.h"
@@ -96,7 +98,7 @@ void TPlotFileRead::Read()
     for (int c = 0; c < first.NCASE; ++c)
         ReadCase(c, c == 0 ? first : ReadHeader(first.NCASE), first.NPTS);
     if (fSettings.IChart > 0)
-        ReadDesignChartBlock(fPlots, fSettings.Units, fWords);
+        ReadDesignChartBlock(fPlots, fSettings, fWords);
     NameCases();
     CopyCombined();
     for (TGraphPlot* plot : {&fPlots.FSpltSkin, &fPlots.FSpltTip, &fPlots.FSpltTotal, &fPlots.pltSkin,
@@ -237,13 +239,12 @@ void TPlotFileRead::ReadSettlementSet(TGraphPlot& plot, int c)
 void TPlotFileRead::NameCases()
 {
     const int units = fSettings.Units;
-    const long double step = fSettings.IChart > 0 ? fSettings.DIAMINCR : (units == 1 ? 0.5L : 0.152L);
     for (int c = 0; c < fPlots.pltSkin.LineCount(); ++c) {
         const TLine& skin = fPlots.pltSkin.Lines(c);
         const std::string name =
             fSettings.IPENT != 0
-                ? "L =" + PlotNameNumber(skin.Point(skin.Count() - 1).y) + UnitWord(units)
-                : "Dia=" + PlotNameNumber(fSettings.DSTART + static_cast<long double>(c) * step) + UnitWord(units);
+                ? "L =" + FormatSingleValue(skin.Point(skin.Count() - 1).y) + UnitWord(units)
+                : "Dia=" + CaseDiameterText(fSettings, c) + UnitWord(units);
         for (TGraphPlot* plot : fDepthPlots)
             plot->Lines(c).SetLineName(name);
         for (TGraphPlot* plot : {&fPlots.pltAxial, &fPlots.pltUpper, &fPlots.pltLower})

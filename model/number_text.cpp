@@ -14,10 +14,14 @@ struct TDecimalDigits {
     int pointPosition = 0;
 };
 
+// Significant digits of a project value shown in a caption or a cell, and of a single-precision value.
+constexpr int kProjectDigits = 10;
+constexpr int kSingleDigits = 7;
+
 // More digits than any long double needs to tell a tie at the last kept digit from its neighbours.
 constexpr int kExactDigits = 60;
 
-TDecimalDigits Digits(long double positive, int significant)
+TDecimalDigits ExactDigits(long double positive)
 {
     char buffer[kExactDigits + 16];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, positive, std::chars_format::scientific,
@@ -30,6 +34,13 @@ TDecimalDigits Digits(long double positive, int significant)
     TDecimalDigits decimal;
     decimal.digits = std::string(1, text[0]) + std::string(text.substr(2, e - 2));
     decimal.pointPosition = exponent + 1;
+    return decimal;
+}
+
+// Keeps the first `significant` digits (1 or more, fewer than kExactDigits), rounded half away from zero,
+// and drops trailing zeros.
+TDecimalDigits Rounded(TDecimalDigits decimal, int significant)
+{
     bool roundUp = decimal.digits[static_cast<size_t>(significant)] >= '5';
     decimal.digits.resize(static_cast<size_t>(significant));
     if (roundUp) {
@@ -114,7 +125,7 @@ std::string FormatGeneral(long double value, int digits, char decimalSeparator)
     if (value == 0)
         return "0";
     digits = std::clamp(digits, 1, kExactDigits / 2);
-    TDecimalDigits decimal = Digits(std::fabs(value), digits);
+    TDecimalDigits decimal = Rounded(ExactDigits(std::fabs(value)), digits);
     bool fixed = decimal.pointPosition >= -4 && decimal.pointPosition <= digits;
     std::string text = fixed ? Fixed(decimal, decimalSeparator) : Scientific(decimal, decimalSeparator);
     return value < 0 ? "-" + text : text;
@@ -123,6 +134,40 @@ std::string FormatGeneral(long double value, int digits, char decimalSeparator)
 std::string FormatFileFloat(long double value)
 {
     return FormatGeneral(value, kFileDigits, '.');
+}
+
+std::string FormatProjectValue(long double value, char decimalSeparator)
+{
+    return FormatGeneral(value, kProjectDigits, decimalSeparator);
+}
+
+std::string FormatSingleValue(long double value, char decimalSeparator)
+{
+    return FormatGeneral(value, kSingleDigits, decimalSeparator);
+}
+
+std::string FormatDecimals(long double value, int decimals, char decimalSeparator)
+{
+    if (!std::isfinite(value))
+        return FormatGeneral(value, 1, decimalSeparator);
+    if (value == 0)
+        return "0";
+    // A leading zero digit takes the carry of a value that rounds up to its first place, 0.9996 to 1.
+    TDecimalDigits decimal = ExactDigits(std::fabs(value));
+    decimal.digits.insert(decimal.digits.begin(), '0');
+    ++decimal.pointPosition;
+    const int significant = std::min(decimal.pointPosition + std::max(decimals, 0), kExactDigits - 1);
+    if (significant < 1)
+        return "0";
+    decimal = Rounded(decimal, significant);
+    while (decimal.digits.size() > 1 && decimal.digits.front() == '0') {
+        decimal.digits.erase(decimal.digits.begin());
+        --decimal.pointPosition;
+    }
+    if (decimal.digits == "0")
+        return "0";
+    const std::string text = Fixed(decimal, decimalSeparator);
+    return value < 0 ? "-" + text : text;
 }
 
 std::optional<long double> ParseNumber(std::string_view text, char decimalSeparator)

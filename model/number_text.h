@@ -18,6 +18,16 @@ std::string FormatGeneral(long double value, int digits, char decimalSeparator =
 // A real as the project file holds it: 8 significant digits, "." as separator.
 std::string FormatFileFloat(long double value);
 
+// Numbers built into captions, curve names and cells show only the digits their values carry, in the
+// general format. A project value: 10 significant digits, past which unit conversions leave only noise.
+std::string FormatProjectValue(long double value, char decimalSeparator = '.');
+// A single-precision value of the engine's files: 7 significant digits.
+std::string FormatSingleValue(long double value, char decimalSeparator = '.');
+
+// Fixed notation rounded half away from zero to `decimals` places, without trailing zeros
+// ("3", "1.205", "0.5"); "0" for a value that rounds to zero. Not-finite values as FormatGeneral.
+std::string FormatDecimals(long double value, int decimals, char decimalSeparator = '.');
+
 // Reads a decimal number: an optional sign, digits with an optional decimal separator (at least
 // one digit), an optional exponent (E or e, optional sign, digits). Nothing else, no blanks.
 // A number beyond the range of long double gives an infinity; one too small for it gives zero.

@@ -186,8 +186,8 @@ QString LayerLabel(const TElevationLayer& layer, TLabelStyle style, char decimal
     const QString name = SoilName(layer.soilType, style);
     if (!ShowsDepths(layer.soilType, style))
         return name;
-    return QStringLiteral("depth= ") + QString::fromStdString(FormatGeneral(layer.topDepth, 15, decimalSeparator))
-           + QStringLiteral(" - ") + QString::fromStdString(FormatGeneral(layer.bottomDepth, 15, decimalSeparator))
+    return QStringLiteral("depth= ") + QString::fromStdString(FormatProjectValue(layer.topDepth, decimalSeparator))
+           + QStringLiteral(" - ") + QString::fromStdString(FormatProjectValue(layer.bottomDepth, decimalSeparator))
            + QStringLiteral("; ") + name;
 }
 

@@ -22,6 +22,11 @@
 
 namespace {
 
+// The settlement grid: the number column, the narrowest settlement column and room for the scroll bar.
+constexpr int kNumberColumnWidth = 40;
+constexpr int kSettlementColumnWidth = 140;
+constexpr int kScrollBarRoom = 18;
+
 const std::vector<const char*> kMinimumLengthNotes{"* Should be at least 6 diameters ",
                                                    "   plus any exclusion zone defined."};
 const std::vector<const char*> kLengthIncrementNotes{"* A maximum of 100 increments", "  will be considered.",
@@ -44,7 +49,7 @@ bool Assign(T& field, T value)
 
 QString SettlementText(long double value)
 {
-    return QString::fromStdString(FormatGeneral(value, 15, TDataEdit::UserDecimalSeparator()));
+    return QString::fromStdString(FormatProjectValue(value, TDataEdit::UserDecimalSeparator()));
 }
 
 } // namespace
@@ -186,10 +191,8 @@ TfrmDesignCharts::TfrmDesignCharts(TMainForm& main)
     settlementLayout->addWidget(countLabel, 0, 0);
     settlementLayout->addWidget(EditNumber, 0, 1);
     StringGrid1->verticalHeader()->hide();
-    StringGrid1->setColumnWidth(0, 40);
-    StringGrid1->setColumnWidth(1, 140);
+    StringGrid1->setColumnWidth(0, kNumberColumnWidth);
     StringGrid1->verticalHeader()->setDefaultSectionSize(22);
-    StringGrid1->setFixedWidth(40 + 140 + 2 * StringGrid1->frameWidth() + 18);
     StringGrid1->setFixedHeight(StringGrid1->horizontalHeader()->sizeHint().height() + 6 * 22
                                 + 2 * StringGrid1->frameWidth());
     for (int row = 0; row < kSettlementCount; ++row) {
@@ -204,13 +207,24 @@ TfrmDesignCharts::TfrmDesignCharts(TMainForm& main)
     for (QWidget* widget : {static_cast<QWidget*>(countLabel), static_cast<QWidget*>(EditNumber),
                             static_cast<QWidget*>(StringGrid1)})
         fGoverned.push_back(widget);
+    FitSettlementColumn();
     connect(EditNumber, &QSpinBox::valueChanged, this, &TfrmDesignCharts::ShowRows);
+    connect(StringGrid1, &QTableWidget::itemChanged, this, &TfrmDesignCharts::FitSettlementColumn);
 }
 
 void TfrmDesignCharts::ShowRows()
 {
     for (int row = 0; row < kSettlementCount; ++row)
         StringGrid1->setRowHidden(row, row >= EditNumber->value());
+    FitSettlementColumn();
+}
+
+void TfrmDesignCharts::FitSettlementColumn()
+{
+    const int needed = static_cast<QAbstractItemView*>(StringGrid1)->sizeHintForColumn(1);
+    StringGrid1->setColumnWidth(1, std::max(kSettlementColumnWidth, needed));
+    StringGrid1->setFixedWidth(kNumberColumnWidth + StringGrid1->columnWidth(1) + 2 * StringGrid1->frameWidth()
+                               + kScrollBarRoom);
 }
 
 void TfrmDesignCharts::LoadMore()

@@ -86,6 +86,8 @@ protected:
 
 private:
     void ShowRows();
+    // Widens the settlement column to the widest number it shows.
+    void FitSettlementColumn();
 
     std::vector<long double> fSettlements;  // read from the cells, to be stored
     // The numbers the settlement cells were loaded with and their texts: a cell whose text is unchanged

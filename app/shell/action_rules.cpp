@@ -40,7 +40,7 @@ QString CombinedSettlementCaption(int ipent)
 QString DesignChartCaption(long double settlement, int units, char decimalSeparator)
 {
     return QStringLiteral("Design Chart (%1%2 movement)")
-        .arg(QString::fromStdString(FormatGeneral(settlement, 15, decimalSeparator)), units == 2 ? "-m" : "-in");
+        .arg(QString::fromStdString(FormatProjectValue(settlement, decimalSeparator)), units == 2 ? "-m" : "-in");
 }
 
 QStringList RecentFileCaptions(const QStringList& prevFile, const QString& currentFolder)

@@ -31,8 +31,8 @@ TDataMenuRules DataMenuRules(const TProgramData& project);
 // load-settlement plot name the initial diameter, or the initial length when several lengths are evaluated.
 QString CombinedDepthCaption(int ipent);
 QString CombinedSettlementCaption(int ipent);
-// A design chart's item: "Design Chart (" settlement "-in movement)" ("-m" in SI), the settlement with up to
-// 15 significant digits and the given decimal separator.
+// A design chart's item: "Design Chart (" settlement "-in movement)" ("-m" in SI), the settlement with the
+// digits a project value carries and the given decimal separator.
 QString DesignChartCaption(long double settlement, int units, char decimalSeparator);
 
 // The captions of the recent-file items: "n path", the path relative to the current folder when it lies in it;

@@ -127,21 +127,29 @@ TEST(PlotFileReader, ID2IsTheFirstHeadersWithoutThreeSets)
     }
 }
 
+// Diameters as the report gives them: the analysis steps the diameter in feet in single precision (half a foot
+// when no chart increment applies) and prints feet, or metres, with 3 decimals.
 TEST(PlotFileReader, CaseCurvesAreNamedByLengthOrDiameter)
 {
     struct Case {
         int units, ipent, ichart;
         long double dstart, diamincr;
-        const char* first;
-        const char* second;
+        std::vector<std::string> names;
     };
     const std::vector<Case> cases{
-        {1, 1, 0, 3, 0, "L =13 ft", "L =13 ft"},
-        {2, 1, 0, 3, 0, "L =13 m", "L =13 m"},
-        {1, 0, 0, 3, 0, "Dia=3 ft", "Dia=3.5 ft"},
-        {2, 0, 0, 0.9144L, 0, "Dia=0.9144 m", "Dia=1.0664 m"},
-        {1, 0, 1, 3, 0.25L, "Dia=3 ft", "Dia=3.25 ft"},
-        {2, 0, 1, 0.9L, 0.3L, "Dia=0.9 m", "Dia=1.2 m"},
+        {1, 1, 0, 3, 0, {"L =13 ft", "L =13 ft"}},
+        {2, 1, 0, 3, 0, {"L =13 m", "L =13 m"}},
+        {1, 0, 0, 3, 0, {"Dia=3 ft", "Dia=3.5 ft", "Dia=4 ft"}},
+        {2, 0, 0, 0.9L, 0, {"Dia=0.9 m", "Dia=1.052 m", "Dia=1.205 m"}},  // 0.9 m + n x 0.1524 m
+        {2, 0, 0, 0.9144L, 0, {"Dia=0.914 m", "Dia=1.067 m"}},
+        {2, 0, 0, 3 * 0.3048000000012192L, 0, {"Dia=0.914 m", "Dia=1.067 m"}},  // 3 ft converted
+        {1, 0, 0, 0.9L / 0.3048L, 0, {"Dia=2.953 ft", "Dia=3.453 ft"}},
+        {1, 0, 1, 3, 0.25L, {"Dia=3 ft", "Dia=3.25 ft", "Dia=3.5 ft"}},
+        {1, 0, 1, 3, 0.0625L, {"Dia=3 ft", "Dia=3.063 ft"}},  // the report rounds 3.0625 up
+        {2, 0, 1, 0.9L, 0.3L, {"Dia=0.9 m", "Dia=1.2 m"}},
+        {2, 0, 1, 0.9144L, 0.1524L, {"Dia=0.914 m", "Dia=1.067 m", "Dia=1.219 m"}},
+        {2, 0, 1, 0.9L, 0, {"Dia=0.9 m", "Dia=1.05 m"}},  // a chart increment of 0 stands for 0.15 m
+        {1, 0, 1, 3, 0, {"Dia=3 ft", "Dia=3.5 ft"}},
     };
     for (const Case& c : cases) {
         TPlotReadSettings settings = EnglishAsd();
@@ -150,14 +158,14 @@ TEST(PlotFileReader, CaseCurvesAreNamedByLengthOrDiameter)
         settings.IChart = c.ichart;
         settings.DSTART = c.dstart;
         settings.DIAMINCR = c.diamincr;
-        Read read(CaseBlocks(2, 4) + (c.ichart ? ChartBlock(0, 0, 0) : Lines{}), settings);
+        const int count = static_cast<int>(c.names.size());
+        Read read(CaseBlocks(count, 4) + (c.ichart ? ChartBlock(0, 0, 0) : Lines{}), settings);
         ASSERT_TRUE(read.result.Ok) << read.result.Error;
         std::vector<TGraphPlot*> named = DepthPlots(read.plots);
         named.insert(named.end(), {&read.plots.pltAxial, &read.plots.pltUpper, &read.plots.pltLower});
-        for (TGraphPlot* plot : named) {
-            EXPECT_EQ(plot->Lines(0).LineName(), c.first) << plot->Caption;
-            EXPECT_EQ(plot->Lines(1).LineName(), c.second) << plot->Caption;
-        }
+        for (TGraphPlot* plot : named)
+            for (int k = 0; k < count; ++k)
+                EXPECT_EQ(plot->Lines(k).LineName(), c.names[static_cast<size_t>(k)]) << plot->Caption;
         for (TGraphPlot* plot : read.plots.All())
             EXPECT_EQ(plot->Units(), c.units);
     }
@@ -301,7 +309,7 @@ TEST(PlotFileReader, EnglishDesignChartsBecomeFeetAndTons)
 {
     TPlotReadSettings settings = EnglishAsd();
     settings.IChart = 1;
-    Read read(CaseBlocks(1, 2) + Lines{" 2 1 1", " 0.5", " 36", " 120 4000", " 1", " 42", " 240 8000"}, settings);
+    Read read(CaseBlocks(1, 2) + Lines{" 2 1 1", " 0.5", " 36", " 120 4000", " 1", " 36", " 240 8000"}, settings);
     ASSERT_TRUE(read.result.Ok) << read.result.Error;
     const TGraphPlot& chart = read.plots.PltChart1;
     EXPECT_EQ(chart.Caption, "Design Chart (0.5-in movement)");
@@ -312,7 +320,7 @@ TEST(PlotFileReader, EnglishDesignChartsBecomeFeetAndTons)
     EXPECT_EQ(chart.Data(0, 0).x, 2);
     EXPECT_EQ(chart.Data(0, 0).y, 10);
     EXPECT_EQ(read.plots.PltChart2.Caption, "Design Chart (1-in movement)");
-    EXPECT_EQ(read.plots.PltChart2.Lines(0).LineName(), "Dia=3.5 ft");
+    EXPECT_EQ(read.plots.PltChart2.Lines(0).LineName(), "Dia=3 ft");
     EXPECT_EQ(read.plots.PltChart3.LineCount(), 0);
     EXPECT_EQ(read.plots.PltChart3.Caption, "Design Chart 3");
 }
@@ -322,14 +330,37 @@ TEST(PlotFileReader, SiDesignChartsKeepTheirValues)
     TPlotReadSettings settings = EnglishAsd();
     settings.Units = 2;
     settings.IChart = 2;
-    Read read(CaseBlocks(1, 2) + Lines{" 1 1 2", " 0.0127", " 0.9144", " 120 4000", " 90 3000"}, settings);
+    settings.DSTART = 0.9144L;
+    Read read(CaseBlocks(1, 2) + Lines{" 1 1 2", " 0.0127", " 0.9143907", " 120 4000", " 90 3000"}, settings);
     ASSERT_TRUE(read.result.Ok) << read.result.Error;
     const TGraphPlot& chart = read.plots.PltChart1;
     EXPECT_EQ(chart.Caption, "Design Chart (0.0127-m movement)");
-    EXPECT_EQ(chart.Lines(0).LineName(), "Dia=0.9144 m");
+    EXPECT_EQ(chart.Lines(0).LineName(), "Dia=0.914 m");
     EXPECT_EQ(chart.Data(0, 0).x, 4000);
     EXPECT_EQ(chart.Data(0, 0).y, 120);
     EXPECT_EQ(chart.Data(0, 1).y, 90);
+}
+
+// Captions and names show the digits of the file's single-precision values; curve q of a chart carries the
+// diameter the report gives the cases of diameter index q.
+TEST(PlotFileReader, ChartNamesShowTheDigitsTheirValuesCarry)
+{
+    TPlotReadSettings settings = EnglishAsd();
+    settings.Units = 2;
+    settings.IChart = 1;
+    settings.DSTART = 0.9144L;
+    settings.DIAMINCR = 0.1524L;
+    Read read(CaseBlocks(3, 2) + Lines{" 1 3 1", "  0.6350000E-02", "  0.9143907", " 10 400", "  1.0667908",
+                                       " 10 500", "  1.2192148", " 10 600"},
+              settings);
+    ASSERT_TRUE(read.result.Ok) << read.result.Error;
+    const TGraphPlot& chart = read.plots.PltChart1;
+    EXPECT_EQ(chart.Caption, "Design Chart (0.00635-m movement)");
+    const std::vector<std::string> names{"Dia=0.914 m", "Dia=1.067 m", "Dia=1.219 m"};
+    for (int q = 0; q < 3; ++q) {
+        EXPECT_EQ(chart.Lines(q).LineName(), names[static_cast<size_t>(q)]);
+        EXPECT_EQ(read.plots.pltSkin.Lines(q).LineName(), names[static_cast<size_t>(q)]);
+    }
 }
 
 TEST(PlotFileReader, ChartsBeyondTheTenthAreReadAndDropped)

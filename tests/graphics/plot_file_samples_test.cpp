@@ -1,6 +1,7 @@
 // The plot data files of real runs of every sample project, read into the result plots and checked
 // against the report and, value by value, against the file itself.
 
+#include "plot_curve_blocks.h"
 #include "plot_data_reader.h"
 #include "plot_file_reader.h"
 #include "project_document.h"
@@ -30,10 +31,16 @@ struct SampleRun {
     TResultPlots plots;
     TPlotReadResult result;
 
-    explicit SampleRun(const std::string& sample) : name(sample)
+    // units 0 runs the sample as it is, 1 or 2 switched to English or SI units first.
+    explicit SampleRun(const std::string& sample, int units = 0) : name(sample)
     {
         const std::string project = folder / (name + ".kq8d");
         std::filesystem::copy_file(std::string(BORVIK_EXAMPLES) + "/" + name + ".kq8d", project);
+        if (units != 0) {
+            std::unique_ptr<TProjectDocument> switched = TProjectDocument::Open(project, kFilterCurrent);
+            switched->SetUnits(units);
+            switched->Save();
+        }
         const std::string command = std::string("\"") + BORVIK_BIN_DIR + "/borvik-run\" \"" + project + "\" >/dev/null 2>&1";
         status = WEXITSTATUS(std::system(command.c_str()));
         document = TProjectDocument::Open(project, kFilterCurrent);
@@ -174,6 +181,47 @@ void ExpectEveryValueOfTheFile(SampleRun& run)
     }
 }
 
+// The stem diameter of every case of the report as printed, without trailing zeros ("3.000" gives "3").
+std::vector<std::string> ReportedStemDiameters(const std::vector<std::string>& report)
+{
+    const std::string label = "DIAMETER OF STEM          =";
+    std::vector<std::string> diameters;
+    for (const std::string& record : report) {
+        const size_t at = record.find(label);
+        if (at == std::string::npos)
+            continue;
+        std::string figure = Words(record.substr(at + label.size())).at(0);
+        figure.erase(figure.find_last_not_of('0') + 1);
+        if (figure.back() == '.')
+            figure.pop_back();
+        diameters.push_back(figure);
+    }
+    return diameters;
+}
+
+// Every curve named by a stem diameter, the case curves and the design-chart curves, gives the diameter the
+// report gives that case.
+void ExpectDiametersAsReported(SampleRun& run)
+{
+    const TProgramData& project = run.document->Project();
+    const std::vector<std::string> reported = ReportedStemDiameters(run.Report());
+    const std::string unit = run.Si() ? " m" : " ft";
+    if (project.IPENT == 0) {
+        ASSERT_GE(reported.size(), static_cast<size_t>(run.plots.pltSkin.LineCount()));
+        for (int c = 0; c < run.plots.pltSkin.LineCount(); ++c)
+            for (const TGraphPlot* plot : {&run.plots.pltSkin, &run.plots.FSpltTotal, &run.plots.pltAxial})
+                EXPECT_EQ(plot->Lines(c).LineName(), "Dia=" + reported[static_cast<size_t>(c)] + unit)
+                    << plot->Caption << ", case " << c;
+    }
+    for (int n = 0; n < kDesignCharts && project.IChart == 1; ++n) {
+        const TGraphPlot& chart = run.plots.Chart(n);
+        ASSERT_GE(reported.size(), static_cast<size_t>(chart.LineCount()));
+        for (int q = 0; q < chart.LineCount(); ++q)
+            EXPECT_EQ(chart.Lines(q).LineName(), "Dia=" + reported[static_cast<size_t>(q)] + unit)
+                << chart.Caption << ", curve " << q;
+    }
+}
+
 class PlotFileSamples : public testing::TestWithParam<std::string> {};
 
 TEST_P(PlotFileSamples, FillThePlotsAsTheReportAndTheFileSay)
@@ -193,6 +241,16 @@ TEST_P(PlotFileSamples, FillThePlotsAsTheReportAndTheFileSay)
     if (run.result.ShowTzCurves)
         ExpectFirstCaseSetsAsReported(run);
     ExpectEveryValueOfTheFile(run);
+}
+
+TEST_P(PlotFileSamples, NameCurvesByTheReportsDiametersInEitherUnits)
+{
+    for (int units : {1, 2}) {
+        SampleRun run(GetParam(), units);
+        ASSERT_EQ(run.status, 0);
+        ASSERT_TRUE(run.result.Ok) << run.result.Error;
+        ExpectDiametersAsReported(run);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, PlotFileSamples, testing::ValuesIn(SampleNames()),

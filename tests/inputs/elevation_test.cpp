@@ -54,6 +54,7 @@ private slots:
     void groundRowReadsDepthZero();
     void labelsByTypeAndStyle_data();
     void labelsByTypeAndStyle();
+    void labelDepthsShowTheDigitsTheyCarry();
     void pixelsStayInASafeRange();
     void drawsGroundLayersAndShaftOnAnImage();
     void drawsOnlyTheBackgroundWithoutLayers();
@@ -183,6 +184,13 @@ void TestElevation::labelsByTypeAndStyle()
     QCOMPARE(LayerLabel(layer, TLabelStyle::Print, '.'), print);
     QCOMPARE(LabelBelowTopLine(type, TLabelStyle::Screen), screen.startsWith("depth"));
     QVERIFY(LabelBelowTopLine(type, TLabelStyle::Print));
+}
+
+// 10 ft and 20.5 ft converted to metres carry digits of the conversion beyond those shown.
+void TestElevation::labelDepthsShowTheDigitsTheyCarry()
+{
+    const TElevationLayer layer{1, 10 * 0.3048000000012192L, 20.5L * 0.3048000000012192L};
+    QCOMPARE(LayerLabel(layer, TLabelStyle::Screen, ','), QString("depth= 3,048 - 6,2484; Sand"));
 }
 
 void TestElevation::pixelsStayInASafeRange()

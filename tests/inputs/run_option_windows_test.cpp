@@ -179,7 +179,7 @@ void TestRunOptionWindows::unitSwitchWhileOpen()
     QCOMPARE(charts.Entry(1).EditLabel()->text(), QString("Minimum &shaft length  (m)"));
     QCOMPARE(charts.Entry(1).text(), QString("9.144"));
     QCOMPARE(vary.Entry(0).text(), QString("13.716"));
-    QCOMPARE(charts.StringGrid1->item(0, 1)->text(), QString("0.0063500000000254"));
+    QCOMPARE(charts.StringGrid1->item(0, 1)->text(), QString("0.00635"));
     ActivateWindow(charts);
     ActivateMainWindow(f);
     f.form->SetUnits(1);

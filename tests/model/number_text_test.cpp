@@ -161,6 +161,61 @@ TEST(NumberText, FileFormatReadsBackToTheSameText)
     }
 }
 
+TEST(NumberText, CaptionsShowTheDigitsTheirValuesCarry)
+{
+    struct Case {
+        long double value;
+        std::string (*format)(long double, char);
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.25L * 0.0254000000001016L, FormatProjectValue, "0.00635"},  // 0.0063500000000254 after a conversion
+        {3.0L * 0.3048000000012192L, FormatProjectValue, "0.9144"},
+        {1.0L / 3.0L, FormatProjectValue, "0.3333333333"},
+        {-12.5L, FormatProjectValue, "-12.5"},
+        {static_cast<long double>(0.00635f), FormatSingleValue, "0.00635"},  // 0.006349999923...
+        {static_cast<long double>(1.2192148f), FormatSingleValue, "1.219215"},
+        {static_cast<long double>(0.9143907f), FormatSingleValue, "0.9143907"},
+        {static_cast<long double>(12.19f), FormatSingleValue, "12.19"},
+        {static_cast<long double>(3.0f), FormatSingleValue, "3"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.format(c.value, '.'), c.text);
+        EXPECT_EQ(c.format(c.value, ','), WithSeparator(c.text, ','));
+    }
+}
+
+TEST(NumberText, DecimalsRoundHalfAwayFromZeroWithoutTrailingZeros)
+{
+    struct Case {
+        long double value;
+        int decimals;
+        const char* text;
+    };
+    const Case cases[] = {
+        {static_cast<long double>(1.2048019f), 3, "1.205"},
+        {3.0L, 3, "3"},
+        {3.5L, 3, "3.5"},
+        {0.9996L, 3, "1"},           // the carry reaches the first place
+        {99.9996L, 3, "100"},
+        {2.0625L, 3, "2.063"},       // an exact tie rounds away from zero
+        {-2.0625L, 3, "-2.063"},
+        {0.00051L, 3, "0.001"},
+        {0.0004L, 3, "0"},
+        {-0.0004L, 3, "0"},
+        {0.00004L, 3, "0"},
+        {0.0L, 3, "0"},
+        {1234.5L, 0, "1235"},
+        {static_cast<long double>(0.9143907f), 3, "0.914"},
+        {static_cast<long double>(0.9143907f), 2, "0.91"},
+        {1e25L, 3, "10000000000000000000000000"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FormatDecimals(c.value, c.decimals), c.text) << double(c.value) << " to " << c.decimals;
+        EXPECT_EQ(FormatDecimals(c.value, c.decimals, ','), WithSeparator(c.text, ','));
+    }
+}
+
 TEST(IntegerConversion, RoundsHalfToEvenAndRefusesValuesOutOfRange)
 {
     struct Case {
