@@ -1,6 +1,8 @@
-// borvik-screenshots OUTPUT_FOLDER PROJECT: opens a copy of the project in the main window, runs it, and saves
-// pictures of the main window with each input window, each plot window with curves, the elevation view and the
-// 3D view. A tool for looking at the program; every box is answered by itself.
+// borvik-screenshots OUTPUT_FOLDER PROJECT [CHART_PROJECT]: opens a copy of the project in the main window, runs
+// it, and saves pictures of the main window with each input window, each plot window with curves, the elevation
+// view and the 3D view; then, given a design-chart project, runs a copy of it switched to SI units and saves
+// pictures of its Graphics menu and its first chart. A tool for looking at the program; every box is answered
+// by itself.
 
 #include "app_dialogs.h"
 #include "app_settings.h"
@@ -17,6 +19,9 @@
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QRegularExpression>
@@ -51,12 +56,18 @@ public:
             QThread::msleep(40);
         }
     }
-    void Grab(QWidget& widget, const QString& name)
+    void Grab(QWidget& widget, const QString& name) { Save(widget.grab(), name); }
+    // What the screen shows of a window and the menus open over it.
+    void GrabScreen(const QRect& area, const QString& name)
+    {
+        Save(QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()), name);
+    }
+    void Save(const QPixmap& picture, const QString& name)
     {
         QString file = name;
         file.replace(QRegularExpression("[^A-Za-z0-9]+"), "_");
         const QString path = QDir(folder).filePath(QStringLiteral("%1_%2.png").arg(++count, 2, 10, QChar('0')).arg(file));
-        widget.grab().save(path);
+        picture.save(path);
         QTextStream(stdout) << "saved " << path << "\n";
     }
 
@@ -64,22 +75,55 @@ public:
     int count = 0;
 };
 
+// Copies a project into the work folder; the copy's path, or an empty string when it cannot be copied.
+QString WorkCopy(const QTemporaryDir& work, const char* source)
+{
+    const QString copy = work.filePath(QFileInfo(QString::fromLocal8Bit(source)).fileName());
+    return QFile::copy(QString::fromLocal8Bit(source), copy) ? copy : QString();
+}
+
+// The design-chart project switched to SI and run: its Graphics menu open, its first chart and its settlements.
+void GrabSiDesignChartRun(TMainForm& main, TAnsweringDialogs& dialogs, const QString& project)
+{
+    main.OpenProject(project, 1);
+    main.Actions().UnitsSI->trigger();
+    main.Actions().CompRun->trigger();
+    dialogs.Settle();
+    QMenu& graphics = *main.Actions().GraphicsMenu;
+    graphics.popup(main.mapToGlobal(main.menuBar()->actionGeometry(graphics.menuAction()).bottomLeft()));
+    dialogs.Settle();
+    dialogs.GrabScreen(main.frameGeometry().united(graphics.geometry()), "SI design chart run Graphics menu");
+    graphics.close();
+    main.Actions().ChartItems[0]->trigger();
+    if (QMdiSubWindow* sub = main.MdiArea().activeSubWindow())
+        sub->showMaximized();
+    dialogs.Settle();
+    dialogs.Grab(main, "SI " + main.Actions().ChartItems[0]->text());
+    main.HideAll();
+    if (QWidget* settings = main.ShowChild(TChildKind::DesignCharts)) {
+        dialogs.Settle();
+        dialogs.Grab(*settings, settings->windowTitle() + " SI");
+        main.CloseChild(TChildKind::DesignCharts);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
-    if (argc != 3) {
-        QTextStream(stderr) << "usage: borvik-screenshots OUTPUT_FOLDER PROJECT.kq8d\n";
+    if (argc != 3 && argc != 4) {
+        QTextStream(stderr) << "usage: borvik-screenshots OUTPUT_FOLDER PROJECT.kq8d [CHART_PROJECT.kq8d]\n";
         return 64;
     }
     TAnsweringDialogs dialogs;
     dialogs.folder = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
     QDir().mkpath(dialogs.folder);
     QTemporaryDir work;
-    const QString project = work.filePath(QFileInfo(QString::fromLocal8Bit(argv[2])).fileName());
-    if (!QFile::copy(QString::fromLocal8Bit(argv[2]), project)) {
+    const QString project = WorkCopy(work, argv[2]);
+    const QString chartProject = argc == 4 ? WorkCopy(work, argv[3]) : QString();
+    if (project.isEmpty() || (argc == 4 && chartProject.isEmpty())) {
         QTextStream(stderr) << "borvik-screenshots: cannot copy the project\n";
         return 66;
     }
@@ -141,6 +185,8 @@ int main(int argc, char** argv)
     dialogs.Settle();
     dialogs.Grab(main, "3D view");
     main.HideAll();
+    if (!chartProject.isEmpty())
+        GrabSiDesignChartRun(main, dialogs, chartProject);
     main.Document().SetDataChanged(false);
     return 0;
 }

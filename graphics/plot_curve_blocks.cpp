@@ -20,6 +20,17 @@ void ReadPairs(TLine& line, int count, TPlotWords& words)
     }
 }
 
+// More diameters than a run can step through: a q-w curve's diameter number beyond it is not a case's.
+constexpr int32_t kMostDiameters = 1000;
+
+// A q-w curve is named by the diameter the report gives the case of its diameter number (1 for the first), or
+// by the file's figure when no case can have that number.
+std::string QwDiameterText(const TPlotReadSettings& settings, int32_t diameterNumber, long double diameter)
+{
+    return diameterNumber >= 1 && diameterNumber <= kMostDiameters ? CaseDiameterText(settings, diameterNumber - 1)
+                                                                   : FormatSingleValue(diameter);
+}
+
 // Sizes a t-z or q-w plot by the count the block starts with.
 void StartCurveBlock(TGraphPlot& plot, const char* what, TPlotWords& words)
 {
@@ -69,13 +80,14 @@ void ReadTzBlock(TGraphPlot& plot, int units, TPlotWords& words)
     }
 }
 
-void ReadQwBlock(TGraphPlot& plot, int units, TPlotWords& words)
+void ReadQwBlock(TGraphPlot& plot, const TPlotReadSettings& settings, TPlotWords& words)
 {
     StartCurveBlock(plot, "q-w curve count", words);
     for (int c = 0; c < plot.LineCount(); ++c) {
         TLine& line = plot.Lines(c);
-        words.ReadInteger();
-        line.SetLineName("Dia=" + FormatSingleValue(words.ReadFloat()) + UnitWord(units));
+        const int32_t diameterNumber = words.ReadInteger();
+        const long double diameter = words.ReadFloat();
+        line.SetLineName("Dia=" + QwDiameterText(settings, diameterNumber, diameter) + UnitWord(settings.Units));
         words.ReadInteger();
         ReadPairs(line, kCurvePoints, words);
     }

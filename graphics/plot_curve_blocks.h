@@ -25,9 +25,9 @@ void ReadPltChart(TGraphPlot& chart, int ntop, int ndata, const TPlotReadSetting
 // transfer and displacement.
 void ReadTzBlock(TGraphPlot& plot, int units, TPlotWords& words);
 
-// The q-w block: the curve count, then per curve an integer, the diameter, an integer and ten pairs
-// of tip load and tip displacement.
-void ReadQwBlock(TGraphPlot& plot, int units, TPlotWords& words);
+// The q-w block: the curve count, then per curve the case's diameter number, the diameter, an integer
+// and ten pairs of tip load and tip displacement. Curves are named by the diameter the report gives the case.
+void ReadQwBlock(TGraphPlot& plot, const TPlotReadSettings& settings, TPlotWords& words);
 
 // The design-chart block: ntry, ntop and ndata, then the charts; the first ten fill the design-chart
 // plots, any further one is read and dropped.

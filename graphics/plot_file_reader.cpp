@@ -275,7 +275,7 @@ void TPlotFileRead::ReadCurveBlocks()
     if (fSettings.PrintTZCurves == 1)
         ReadTzBlock(fPlots.pltTzAdd, fSettings.Units, fWords);
     ReadTzBlock(fPlots.pltTz, fSettings.Units, fWords);
-    ReadQwBlock(fPlots.pltQw, fSettings.Units, fWords);
+    ReadQwBlock(fPlots.pltQw, fSettings, fWords);
     fResult.ShowTzCurves = true;
 }
 

@@ -363,6 +363,26 @@ TEST(PlotFileReader, ChartNamesShowTheDigitsTheirValuesCarry)
     }
 }
 
+// A q-w curve carries its case's diameter number: its name gives the diameter the report gives that case, or
+// the file's figure when no case can have the number.
+TEST(PlotFileReader, QwCurvesAreNamedByTheirCasesDiameters)
+{
+    TPlotReadSettings settings = EnglishAsd();
+    settings.Units = 2;
+    settings.DSTART = 0.9L;
+    const Lines headers{" 1 0.90 10", " 3 1.20 10", " 0 0.75 10", " 2000000000 1.50 10"};
+    Read read(CaseBlocks(1, 2) + TzBlock(1, 3)
+                  + CurveBlock(static_cast<int>(headers.size()), [&](int q) { return headers[static_cast<size_t>(q)]; }),
+              settings);
+    ASSERT_TRUE(read.result.Ok) << read.result.Error;
+    const TGraphPlot& qw = read.plots.pltQw;
+    ASSERT_EQ(qw.LineCount(), 4);
+    EXPECT_EQ(qw.Lines(0).LineName(), "Dia=0.9 m");
+    EXPECT_EQ(qw.Lines(1).LineName(), "Dia=1.205 m");
+    EXPECT_EQ(qw.Lines(2).LineName(), "Dia=0.75 m");
+    EXPECT_EQ(qw.Lines(3).LineName(), "Dia=1.5 m");
+}
+
 TEST(PlotFileReader, ChartsBeyondTheTenthAreReadAndDropped)
 {
     TPlotReadSettings settings = EnglishAsd();

@@ -199,8 +199,8 @@ std::vector<std::string> ReportedStemDiameters(const std::vector<std::string>& r
     return diameters;
 }
 
-// Every curve named by a stem diameter, the case curves and the design-chart curves, gives the diameter the
-// report gives that case.
+// Every curve named by a stem diameter, the case curves, the q-w curves and the design-chart curves, gives the
+// diameter the report gives that case.
 void ExpectDiametersAsReported(SampleRun& run)
 {
     const TProgramData& project = run.document->Project();
@@ -213,6 +213,12 @@ void ExpectDiametersAsReported(SampleRun& run)
                 EXPECT_EQ(plot->Lines(c).LineName(), "Dia=" + reported[static_cast<size_t>(c)] + unit)
                     << plot->Caption << ", case " << c;
     }
+    std::vector<std::string> names;
+    for (const std::string& diameter : reported)
+        names.push_back("Dia=" + diameter + unit);
+    for (int q = 0; q < run.plots.pltQw.LineCount(); ++q)
+        EXPECT_NE(std::find(names.begin(), names.end(), run.plots.pltQw.Lines(q).LineName()), names.end())
+            << run.plots.pltQw.Lines(q).LineName();
     for (int n = 0; n < kDesignCharts && project.IChart == 1; ++n) {
         const TGraphPlot& chart = run.plots.Chart(n);
         ASSERT_GE(reported.size(), static_cast<size_t>(chart.LineCount()));
