@@ -82,7 +82,8 @@ QString WorkCopy(const QTemporaryDir& work, const char* source)
     return QFile::copy(QString::fromLocal8Bit(source), copy) ? copy : QString();
 }
 
-// The design-chart project switched to SI and run: its Graphics menu open, its first chart and its settlements.
+// The design-chart project switched to SI and run: its Graphics menu open, its first chart, the total capacity
+// of its cases and its settlements.
 void GrabSiDesignChartRun(TMainForm& main, TAnsweringDialogs& dialogs, const QString& project)
 {
     main.OpenProject(project, 1);
@@ -99,6 +100,12 @@ void GrabSiDesignChartRun(TMainForm& main, TAnsweringDialogs& dialogs, const QSt
         sub->showMaximized();
     dialogs.Settle();
     dialogs.Grab(main, "SI " + main.Actions().ChartItems[0]->text());
+    main.HideAll();
+    main.ShowPlot(main.Plots().pltTotal);
+    if (QMdiSubWindow* sub = main.MdiArea().activeSubWindow())
+        sub->showMaximized();
+    dialogs.Settle();
+    dialogs.Grab(main, "SI design chart run total capacity");
     main.HideAll();
     if (QWidget* settings = main.ShowChild(TChildKind::DesignCharts)) {
         dialogs.Settle();
