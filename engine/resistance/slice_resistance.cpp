@@ -56,7 +56,7 @@ void InterpolateLayerValues(RunState& run, int32_t type)
     const int i = s.ILAY;
     const float t = s.t;
 
-    s.N = AtFraction(layers.SPTN[i], t);
+    s.N = AtFractionNotBelowZero(layers.SPTN[i], t);
     s.SFCOEF = AtFraction(layers.SFPAR[i], t);
     if (run.estimates.SFEST[i] == 1)
         s.SFCOEF = EstimatedSideCoefficient(run, type, s.ZCUR);
@@ -70,7 +70,7 @@ void InterpolateLayerValues(RunState& run, int32_t type)
         if (s.delta == 0.0f)
             s.delta = s.phi;
     }
-    s.c = AtFraction(layers.COHES[i], t);
+    s.c = AtFractionNotBelowZero(layers.COHES[i], t);
     s.gamma = AtFraction(layers.GAMMA[i], t);
 
     s.XNCZ = 0.0f;
