@@ -25,7 +25,7 @@ float AsAnalysisReads(long double value)
 
 } // namespace
 
-std::string CaseDiameterText(const TPlotReadSettings& settings, int diameterIndex)
+std::vector<std::string> CaseDiameterTexts(const TPlotReadSettings& settings, int count)
 {
     const bool si = settings.Units == 2;
     const float toFeet = si ? kFeetPerMetre : 1.0f;
@@ -37,8 +37,9 @@ std::string CaseDiameterText(const TPlotReadSettings& settings, int diameterInde
         step *= toFeet;
     }
     // The analysis adds the step once per diameter, so the rounding of each sum counts.
+    std::vector<std::string> texts;
     float diameter = AsAnalysisReads(settings.DSTART) * toFeet;
-    for (int i = 0; i < diameterIndex; ++i)
-        diameter += step;
-    return FormatDecimals(diameter / toFeet, kReportDecimals);
+    for (int i = 0; i < count; ++i, diameter += step)
+        texts.push_back(FormatDecimals(diameter / toFeet, kReportDecimals));
+    return texts;
 }

@@ -4,6 +4,9 @@
 #include "number_text.h"
 #include "plot_file_reader.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 constexpr int kCurvePoints = 10;
@@ -23,14 +26,6 @@ void ReadPairs(TLine& line, int count, TPlotWords& words)
 // More diameters than a run can step through: a q-w curve's diameter number beyond it is not a case's.
 constexpr int32_t kMostDiameters = 1000;
 
-// A q-w curve is named by the diameter the report gives the case of its diameter number (1 for the first), or
-// by the file's figure when no case can have that number.
-std::string QwDiameterText(const TPlotReadSettings& settings, int32_t diameterNumber, long double diameter)
-{
-    return diameterNumber >= 1 && diameterNumber <= kMostDiameters ? CaseDiameterText(settings, diameterNumber - 1)
-                                                                   : FormatSingleValue(diameter);
-}
-
 // Sizes a t-z or q-w plot by the count the block starts with.
 void StartCurveBlock(TGraphPlot& plot, const char* what, TPlotWords& words)
 {
@@ -45,9 +40,11 @@ const char* UnitWord(int units)
     return units == 1 ? " ft" : " m";
 }
 
-void ReadPltChart(TGraphPlot& chart, int ntop, int ndata, const TPlotReadSettings& settings, TPlotWords& words)
+void ReadPltChart(TGraphPlot& chart, const std::vector<std::string>& diameters, int ndata, int units,
+                  TPlotWords& words)
 {
-    const bool si = settings.Units == 2;
+    const bool si = units == 2;
+    const int ntop = static_cast<int>(diameters.size());
     chart.SetLineCount(ntop);
     chart.SetCount(ndata);
     const long double settlement = words.ReadFloat();
@@ -56,7 +53,7 @@ void ReadPltChart(TGraphPlot& chart, int ntop, int ndata, const TPlotReadSetting
     for (int q = 0; q < ntop; ++q) {
         TLine& line = chart.Lines(q);
         words.ReadFloat();
-        line.SetLineName("Dia=" + CaseDiameterText(settings, q) + UnitWord(settings.Units));
+        line.SetLineName("Dia=" + diameters[static_cast<size_t>(q)] + UnitWord(units));
         ReadPairs(line, ndata, words);
         if (si)
             continue;
@@ -83,13 +80,25 @@ void ReadTzBlock(TGraphPlot& plot, int units, TPlotWords& words)
 void ReadQwBlock(TGraphPlot& plot, const TPlotReadSettings& settings, TPlotWords& words)
 {
     StartCurveBlock(plot, "q-w curve count", words);
+    std::vector<std::pair<int32_t, long double>> headers;
     for (int c = 0; c < plot.LineCount(); ++c) {
-        TLine& line = plot.Lines(c);
         const int32_t diameterNumber = words.ReadInteger();
-        const long double diameter = words.ReadFloat();
-        line.SetLineName("Dia=" + QwDiameterText(settings, diameterNumber, diameter) + UnitWord(settings.Units));
+        headers.emplace_back(diameterNumber, words.ReadFloat());
         words.ReadInteger();
-        ReadPairs(line, kCurvePoints, words);
+        ReadPairs(plot.Lines(c), kCurvePoints, words);
+    }
+    // A curve takes the diameter the report gives the case of its number (1 for the first), or the file's
+    // figure when no case can have that number.
+    int32_t highest = 0;
+    for (const auto& [number, diameter] : headers)
+        if (number <= kMostDiameters)
+            highest = std::max(highest, number);
+    const std::vector<std::string> cases = CaseDiameterTexts(settings, highest);
+    for (int c = 0; c < plot.LineCount(); ++c) {
+        const auto& [number, diameter] = headers[static_cast<size_t>(c)];
+        const std::string text =
+            number >= 1 && number <= highest ? cases[static_cast<size_t>(number - 1)] : FormatSingleValue(diameter);
+        plot.Lines(c).SetLineName("Dia=" + text + UnitWord(settings.Units));
     }
 }
 
@@ -101,12 +110,13 @@ void ReadDesignChartBlock(TResultPlots& plots, const TPlotReadSettings& settings
     words.RequireWords(static_cast<long double>(ntry) * (1 + static_cast<long double>(ntop) * (1 + 2.0L * ndata)),
                        "A design-chart block of " + std::to_string(ntry) + " x " + std::to_string(ntop) + " x "
                            + std::to_string(ndata));
+    const std::vector<std::string> diameters = CaseDiameterTexts(settings, ntop);
     for (int n = 0; n < ntry; ++n) {
         if (n < kDesignCharts) {
-            ReadPltChart(plots.Chart(n), ntop, ndata, settings, words);
+            ReadPltChart(plots.Chart(n), diameters, ndata, settings.Units, words);
         } else {
             TGraphPlot dropped;
-            ReadPltChart(dropped, ntop, ndata, settings, words);
+            ReadPltChart(dropped, diameters, ndata, settings.Units, words);
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "plot_words.h"
 
 #include <string>
+#include <vector>
 
 struct TPlotReadSettings;
 
@@ -18,8 +19,9 @@ const char* UnitWord(int units);
 
 // Design chart n of the file: its settlement, then per diameter ndata pairs of shaft length and
 // capacity. English charts are held in inches and pounds and become feet and tons. Curve q is named by
-// the diameter the report gives the cases of diameter index q.
-void ReadPltChart(TGraphPlot& chart, int ntop, int ndata, const TPlotReadSettings& settings, TPlotWords& words);
+// diameters[q], the diameter the report gives the cases of diameter index q.
+void ReadPltChart(TGraphPlot& chart, const std::vector<std::string>& diameters, int ndata, int units,
+                  TPlotWords& words);
 
 // A t-z block: the curve count, then per curve two integers, the depth and ten pairs of unit load
 // transfer and displacement.

@@ -239,12 +239,13 @@ void TPlotFileRead::ReadSettlementSet(TGraphPlot& plot, int c)
 void TPlotFileRead::NameCases()
 {
     const int units = fSettings.Units;
-    for (int c = 0; c < fPlots.pltSkin.LineCount(); ++c) {
+    const int cases = fPlots.pltSkin.LineCount();
+    const std::vector<std::string> diameters = CaseDiameterTexts(fSettings, fSettings.IPENT != 0 ? 0 : cases);
+    for (int c = 0; c < cases; ++c) {
         const TLine& skin = fPlots.pltSkin.Lines(c);
-        const std::string name =
-            fSettings.IPENT != 0
-                ? "L =" + FormatSingleValue(skin.Point(skin.Count() - 1).y) + UnitWord(units)
-                : "Dia=" + CaseDiameterText(fSettings, c) + UnitWord(units);
+        const std::string name = fSettings.IPENT != 0
+                                     ? "L =" + FormatSingleValue(skin.Point(skin.Count() - 1).y) + UnitWord(units)
+                                     : "Dia=" + diameters[static_cast<size_t>(c)] + UnitWord(units);
         for (TGraphPlot* plot : fDepthPlots)
             plot->Lines(c).SetLineName(name);
         for (TGraphPlot* plot : {&fPlots.pltAxial, &fPlots.pltUpper, &fPlots.pltLower})
