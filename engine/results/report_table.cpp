@@ -14,9 +14,9 @@ namespace engine {
 
 namespace {
 
-// k x PINC and a stored length (or the bound) that stand for the same length differ only by single-precision
-// rounding: 35 x 0.30480371 m lies a unit in the last place above 35 ft held in metres, 100 x 0.3 ft above 30 ft.
-// Lengths within a few units in the last place of x count as equal; any other x lies between two rows.
+// k x PINC may lie a unit in the last place beyond the bound or the end row it stands for: 35 x 0.30480371 m
+// above 35 ft held in metres, 100 x 0.3 ft above 30 ft. Within a few units in the last place of x it counts as
+// that length.
 constexpr float kRoundingUnits = 4.0f;
 
 bool SameLength(float length, float x)
@@ -66,12 +66,18 @@ void WriteReportTable(RunState& run)
         const float x = static_cast<float>(k) * increment;
         if ((x > bound && !SameLength(bound, x)) || x <= shaftTop)
             continue;
-        while (j < results.count && results.rows[j].LENGTH < x && !SameLength(results.rows[j].LENGTH, x))
+        while (j < results.count && results.rows[j].LENGTH < x)
             ++j;
-        if (j == results.count)
+        // Between two rows x is interpolated: a rounding beside a row it gives that row's values within that
+        // rounding. Beyond the first or the last row no pair brackets x; a rounding beyond, it is that row.
+        if (j == results.count) {
+            const ResultRow& last = results.rows[results.count - 1];
+            if (SameLength(last.LENGTH, x))
+                WriteResultRow(run, {&run.files.report}, last);
             break;
+        }
         const ResultRow& upper = results.rows[j];
-        if (SameLength(upper.LENGTH, x))
+        if (upper.LENGTH == x || (j == 0 && SameLength(upper.LENGTH, x)))
             WriteResultRow(run, {&run.files.report}, upper);
         else if (j > 0)
             WriteResultRow(run, {&run.files.report}, Interpolate(results.rows[j - 1], upper, x));

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <sstream>
 
@@ -110,16 +111,13 @@ TEST(ReportTable, AnIncrementOfOneFootInMetresReachesTheProposedLength)
 
 // Whole runs: the printed rows against the stored one-foot rows.
 
-// The metric value of one foot as the application writes it: at this increment every printed row is a stored row.
-constexpr const char* kOneFootInMetres = "0.30480371";
-
 TestProject SiProject(const std::string& increment, const std::string& length, std::vector<ProjectLayer> layers)
 {
     TestProject project;
     project.title = "Rows at the output increment";
     project.units = "2";
     project.options = {"2", "1", "1", increment, "1", "2", "0", "0", "0", "0", "0"};
-    project.shaft = {"1.5", "1.5", "0", "0", "0", "0", "25000000"};
+    project.shaft = {"2.5", "2.5", "0", "0", "0", "0", "25000000"};
     project.load = {std::to_string(layers.size()), "50", length, "2", "2.5"};
     project.layers = std::move(layers);
     return project;
@@ -131,11 +129,12 @@ std::vector<ProjectLayer> DeepSand()
     return {{"1", "45", {"0.0 19 36 0 0 0 0 1 1 ", "0.0 20 38 0 0 0 0 1 1 ", "1 ", "1 1 "}}};
 }
 
-// Clay down to 42 ft over strong rock: the base resistance of 41 ft is the clay's, that of 42 ft the rock's.
+// Clay down to 42 ft over strong rock: the base resistance of 41 ft is the clay's (3561 kN), that of 42 ft the
+// rock's (238 564 kN).
 std::vector<ProjectLayer> ClayOverRock()
 {
     return {{"2", "12.8016", {"9 19 0.0 100 0 0 0 1 1 ", "9 19 0.0 100 0 0 0 1 1 ", "0.5 0.5"}},
-            {"4", "25", {"34474 27579 0.6 0.006 0 0 10342500 80 0 1 1 ", "34474 27579 0.6 0.006 0 0 10342500 80 0 1 1 "}}};
+            {"4", "25", {"100000 60000 0.6 0.006 0 0 10342500 80 0 1 1 ", "100000 60000 0.6 0.006 0 0 10342500 80 0 1 1 "}}};
 }
 
 std::vector<TableRow> FirstTable(const TestProject& project)
@@ -144,49 +143,54 @@ std::vector<TableRow> FirstTable(const TestProject& project)
     return tables.empty() ? std::vector<TableRow>{} : tables.front();
 }
 
-// The stored row of a whole number of feet: the run at the increment of one foot prints it as its row r (the
-// first row is 1 ft).
-TableRow StoredRow(const std::vector<TableRow>& footRows, int feet)
+// A whole number of feet as the engine holds it in metres.
+float FeetInMetres(int feet) { return static_cast<float>(feet) / engine::kFeetPerMetre; }
+
+// The stored row of a whole number of feet: with that length itself (to nine digits) as the increment, the first
+// printed row is the stored row.
+TableRow StoredRow(TestProject project, int feet)
 {
-    const auto index = static_cast<std::size_t>(feet - 1);
-    EXPECT_LT(index, footRows.size()) << feet << " ft";
-    if (index >= footRows.size())
-        return {};
-    EXPECT_NEAR(footRows[index][0], static_cast<float>(feet) / engine::kFeetPerMetre, 0.051f) << feet << " ft";
-    return footRows[index];
+    char increment[32];
+    std::snprintf(increment, sizeof increment, "%.9g", static_cast<double>(FeetInMetres(feet)));
+    project.options.outputIncrement = increment;
+    const std::vector<TableRow> rows = FirstTable(project);
+    EXPECT_FALSE(rows.empty()) << feet << " ft";
+    return rows.empty() ? TableRow{} : rows.front();
 }
 
 struct IncrementCase {
     const char* name;
     TestProject project;
-    float printedLength; // the length as the report prints it
-    float length;        // the multiple of the increment it stands for, m
+    float increment; // the output increment of the project, m
+    int k;           // the row printed at k x increment
+    float printed;   // its length as the report prints it
 };
 
 void PrintTo(const IncrementCase& c, std::ostream* out) { *out << c.name; }
 
 class PrintStepRows : public testing::TestWithParam<IncrementCase> {};
 
-// The row printed at x holds every column interpolated between the stored rows of the whole feet that bracket x.
-// Each printed value is rounded to its last digit (0.1, and 0.01 for QU/VOLUME), so the values agree within
-// about one unit of it.
+// The row printed at x = k x increment holds every column interpolated between the stored rows of the whole feet
+// that bracket x. Each printed value is rounded to its last digit (0.1, and 0.01 for QU/VOLUME), so the values
+// agree within about one unit of it.
 TEST_P(PrintStepRows, RowBetweenTwoFeetIsInterpolated)
 {
     const IncrementCase& c = GetParam();
-    TestProject footProject = c.project;
-    footProject.options.outputIncrement = kOneFootInMetres;
-    const std::vector<TableRow> footRows = FirstTable(footProject);
-    const std::vector<TableRow> rows = FirstTable(c.project);
+    const float x = static_cast<float>(c.k) * c.increment;
+    int below = static_cast<int>(std::floor(x * engine::kFeetPerMetre));
+    if (FeetInMetres(below + 1) <= x)
+        ++below;
+    if (FeetInMetres(below) > x)
+        --below;
+    const float t = (x - FeetInMetres(below)) / (FeetInMetres(below + 1) - FeetInMetres(below));
+    const TableRow lower = StoredRow(c.project, below);
+    const TableRow upper = StoredRow(c.project, below + 1);
 
-    const float feet = c.length * engine::kFeetPerMetre;
-    const int below = static_cast<int>(std::floor(feet));
-    const float t = feet - static_cast<float>(below);
-    const TableRow lower = StoredRow(footRows, below);
-    const TableRow upper = StoredRow(footRows, below + 1);
+    const std::vector<TableRow> rows = FirstTable(c.project);
     const auto printed = std::find_if(rows.begin(), rows.end(), [&](const TableRow& row) {
-        return std::fabs(row[0] - c.printedLength) < 0.001f;
+        return std::fabs(row[0] - c.printed) < 0.001f;
     });
-    ASSERT_NE(printed, rows.end()) << "no row printed as " << c.printedLength;
+    ASSERT_NE(printed, rows.end()) << "no row printed as " << c.printed;
     for (std::size_t k = 1; k < printed->size(); ++k) {
         const float unit = k == 7 ? 0.01f : 0.1f;
         EXPECT_NEAR((*printed)[k], lower[k] + t * (upper[k] - lower[k]), 1.1f * unit) << "column " << k + 1;
@@ -197,24 +201,16 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PrintStepRows,
     testing::Values(
         // 25 m is 82.02 ft: not the stored 82 ft row (24.994 m).
-        IncrementCase{"Increment1m", SiProject("1", "27", DeepSand()), 25.0f, 25.0f},
+        IncrementCase{"Increment1m", SiProject("1", "27", DeepSand()), 1.0f, 25, 25.0f},
         // 12.5 m is 41.01 ft, a hundredth of the way from the clay's base resistance to the rock's.
-        IncrementCase{"Increment0_5mAtABaseResistanceJump", SiProject("0.5", "14", ClayOverRock()), 12.5f, 12.5f},
+        IncrementCase{"Increment0_5mAtABaseResistanceJump", SiProject("0.5", "14", ClayOverRock()), 0.5f, 25, 12.5f},
         // 34.75 m (114.008 ft) is printed as 34.8, not as the stored 114 ft row (34.748 m, printed 34.7).
-        IncrementCase{"Increment0_25m", SiProject("0.25", "36", DeepSand()), 34.8f, 34.75f}),
+        IncrementCase{"Increment0_25m", SiProject("0.25", "36", DeepSand()), 0.25f, 139, 34.8f},
+        // 0.3048037 m is the single-precision value of a foot in metres, yet 41 x 0.3048037 m lies a unit in the
+        // last place above 41 ft: three millionths of a foot towards the rock, 0.7 kN of base resistance here.
+        IncrementCase{"FootToSevenDigitsAtABaseResistanceJump", SiProject("0.3048037", "14", ClayOverRock()),
+                      0.3048037f, 41, 12.5f}),
     [](const testing::TestParamInfo<IncrementCase>& info) { return std::string(info.param.name); });
-
-TEST(PrintStepRows, AFootInMetresToSevenDigitsPrintsTheStoredRows)
-{
-    // k x 0.3048037 m lies within a unit in the last place of k ft held in metres: every row is the stored row,
-    // as at the increment of one foot written to eight digits.
-    const TestProject project = SiProject("0.3048037", "27", DeepSand());
-    TestProject footProject = project;
-    footProject.options.outputIncrement = kOneFootInMetres;
-    const std::vector<TableRow> rows = FirstTable(project);
-    ASSERT_EQ(rows.size(), 88u); // 1 ... 88 ft (26.82 m), the last foot within 27 m
-    EXPECT_EQ(rows, FirstTable(footProject));
-}
 
 TEST(PrintStepRows, SiSocketPrintsItsRowAtTheProposedLength)
 {
