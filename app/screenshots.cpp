@@ -1,8 +1,8 @@
 // borvik-screenshots OUTPUT_FOLDER PROJECT [CHART_PROJECT]: opens a copy of the project in the main window, runs
-// it, and saves pictures of the main window with each input window, each plot window with curves, the elevation
-// view and the 3D view; then, given a design-chart project, runs a copy of it switched to SI units and saves
-// pictures of its Graphics menu and its first chart. A tool for looking at the program; every box is answered
-// by itself.
+// it, and saves pictures of the main window at its first size with each input window, each plot window with curves,
+// the elevation view (also maximized), the 3D view and the windows after Window > Cascade (also in a small main
+// window); then, given a design-chart project, runs a copy of it switched to SI units and saves pictures of its
+// Graphics menu and its first chart. A tool for looking at the program; every box is answered by itself.
 
 #include "app_dialogs.h"
 #include "app_settings.h"
@@ -136,7 +136,6 @@ int main(int argc, char** argv)
     }
     TAppSettings settings;
     TMainForm main(dialogs, settings);
-    main.resize(1280, 860);
     main.show();
     main.Start({project});
     dialogs.Settle();
@@ -182,8 +181,10 @@ int main(int argc, char** argv)
     main.resize(640, 420);
     dialogs.Settle();
     main.ShowPlot(main.Plots().pltTotal);
-    if (QMdiSubWindow* sub = main.MdiArea().activeSubWindow())
+    if (QMdiSubWindow* sub = main.MdiArea().activeSubWindow()) {
+        sub->showNormal();
         sub->setGeometry(0, 0, 460, 300);
+    }
     dialogs.Settle();
     dialogs.Grab(main, "small window");
     main.HideAll();
@@ -192,6 +193,29 @@ int main(int argc, char** argv)
     dialogs.Settle();
     dialogs.Grab(main, "3D view");
     main.HideAll();
+
+    main.ShowChild(TChildKind::SideView);
+    if (QMdiSubWindow* sub = main.MdiArea().activeSubWindow())
+        sub->showMaximized();
+    dialogs.Settle();
+    dialogs.Grab(main, "Elevation View maximized");
+    main.HideAll();
+    for (TChildKind kind : {TChildKind::Title, TChildKind::ShaftProps, TChildKind::SoilLayers})
+        main.ShowChild(kind);
+    main.ShowPlot(main.Plots().pltTotal);
+    main.ShowPlot(main.Plots().pltSkin);
+    main.Actions().View3D->trigger();
+    main.Actions().WindowCascade->trigger();
+    dialogs.Settle();
+    dialogs.Grab(main, "Window Cascade");
+    main.resize(800, 560);
+    dialogs.Settle();
+    main.Actions().WindowCascade->trigger();
+    dialogs.Settle();
+    dialogs.Grab(main, "Window Cascade small main window");
+    main.HideAll();
+    main.resize(1280, 860);
+
     if (!chartProject.isEmpty())
         GrabSiDesignChartRun(main, dialogs, chartProject);
     main.Document().SetDataChanged(false);

@@ -18,6 +18,7 @@ public:
 
     void LoadFromProject() override;
     bool StoreToProject() override { return true; }
+    bool IsResizable() const override { return true; }
 
     const TElevationScene& Scene() const { return fScene; }
     // The world bounds mapped onto the client area now.

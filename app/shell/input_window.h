@@ -22,6 +22,8 @@ public:
     virtual bool StoreToProject() = 0;
     // True for a child window of the main window's document area; false for a window of its own.
     virtual bool IsMdiChild() const { return true; }
+    // True for a window the user may resize and maximize; the others keep the size their controls need.
+    virtual bool IsResizable() const { return false; }
 
     // Load and store guarded against re-entry (message boxes change the active window).
     void Load();

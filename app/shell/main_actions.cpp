@@ -172,7 +172,7 @@ void TMainActions::BuildGraphicsMenu(TMainForm& main)
 void TMainActions::BuildWindowMenu(TMainForm& main)
 {
     WindowMenu = main.menuBar()->addMenu("&Window");
-    WindowCascade = Item(WindowMenu, "&Cascade", main, [&main] { main.MdiArea().cascadeSubWindows(); });
+    WindowCascade = Item(WindowMenu, "&Cascade", main, [&main] { main.CascadeChildren(); });
     WindowArrange = Item(WindowMenu, "&Arrange Icons", main, [&main] { main.ArrangeIcons(); });
     QObject::connect(WindowMenu, &QMenu::aboutToShow, &main, [&main] { main.FillWindowMenu(); });
 }

@@ -1,6 +1,7 @@
 #include "main_form.h"
 
 #include "app_view_messages.h"
+#include "child_placement.h"
 #include "control_options.h"
 #include "dlg_export.h"
 #include "input_window.h"
@@ -20,9 +21,13 @@
 #include <QMenuBar>
 #include <QToolBar>
 #include <QMimeData>
+#include <QScreen>
 
 namespace {
 constexpr int kWindowMenuItems = 50;
+// The document area at start: it holds the widest input window ("Drilled-Shaft Properties" in SI, 1043 pixels
+// wide) and fits a 1280 x 800 screen.
+constexpr QSize kFirstDocumentArea(1120, 594);
 }
 
 TMainForm::TMainForm(IAppDialogs& dialogs, TAppSettings& settings, QWidget* parent)
@@ -36,7 +41,8 @@ TMainForm::TMainForm(IAppDialogs& dialogs, TAppSettings& settings, QWidget* pare
     setCentralWidget(fMdiArea);
     InstallTableEditors(fDocument->Tables().Registry, this);
     fActions = std::make_unique<TMainActions>(*this);
-    resize(975, 594 + menuBar()->sizeHint().height() + fActions->ToolBar->sizeHint().height());
+    const QSize chrome(0, menuBar()->sizeHint().height() + fActions->ToolBar->sizeHint().height());
+    resize(FirstMainWindowSize(kFirstDocumentArea, chrome, screen()->availableGeometry().size()));
     setAcceptDrops(true);
     connect(fMdiArea, &QMdiArea::subWindowActivated, this, &TMainForm::SubWindowActivated);
     UpdateCaption();
@@ -147,16 +153,19 @@ QMdiSubWindow* TMainForm::AddChildWindow(QWidget* widget)
 {
     QMdiSubWindow* sub = fMdiArea->addSubWindow(widget);
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    if (qobject_cast<TInputWindow*>(widget)) {
-        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                            Qt::WindowCloseButtonHint);
+    if (auto* input = qobject_cast<TInputWindow*>(widget)) {
+        const Qt::WindowFlags frame = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                      Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        sub->setWindowFlags(input->IsResizable() ? frame | Qt::WindowMaximizeButtonHint : frame);
         sub->adjustSize();
-        sub->setFixedSize(sub->sizeHint());
+        if (!input->IsResizable())
+            sub->setFixedSize(sub->sizeHint());
     }
     sub->setWindowTitle(widget->windowTitle());
     connect(widget, &QWidget::windowTitleChanged, sub, &QWidget::setWindowTitle);
     widget->show();
     sub->show();
+    PlaceChild(*sub);
     return sub;
 }
 

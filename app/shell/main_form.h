@@ -118,6 +118,11 @@ public:
     void CheckForUpdates();
     // Lines the minimized child windows up along the bottom of the document area.
     void ArrangeIcons();
+    // Window > Cascade: every child window that is not minimized, each at a size where it can be read.
+    void CascadeChildren();
+    // Moves a child window that is not maximized wholly inside the document area; one that can be resized
+    // is cut to the area first.
+    void PlaceChild(QMdiSubWindow& window);
     // Lists the child windows in the Window menu.
     void FillWindowMenu();
     TMainActions& Actions() { return *fActions; }

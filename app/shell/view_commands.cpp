@@ -23,11 +23,15 @@ void TMainForm::ShowPlot(TGraphPlot& plot)
     if (!form) {
         form = new TPlotForm(plot);
         QMdiSubWindow* sub = AddChildWindow(form);
+        // The size it takes when restored; it opens maximized.
         sub->resize(fMdiArea->width() * 3 / 4, fMdiArea->height() * 9 / 10);
+        PlaceChild(*sub);
+        sub->showMaximized();
         connect(sub, &QObject::destroyed, this, &TMainForm::UpdatePlotMenu, Qt::QueuedConnection);
     }
     auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget());
-    sub->showNormal();
+    if (sub->isMinimized())
+        sub->showNormal();
     fMdiArea->setActiveSubWindow(sub);
     UpdatePlotMenu();
 }
@@ -74,8 +78,10 @@ QWidget* TMainForm::Create3DView()
 void TMainForm::Open3DView()
 {
     if (QWidget* view = ShowChild(TChildKind::Block))
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(view->parentWidget()))
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(view->parentWidget())) {
             sub->resize(fMdiArea->size() * 0.9);
+            PlaceChild(*sub);
+        }
 }
 
 void TMainForm::Close3DView()

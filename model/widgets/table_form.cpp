@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -182,7 +183,7 @@ TTableForm::TTableForm(TGridTable& table, bool modal, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(margin, margin, margin, margin);
     layout->setSpacing(margin);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setSizeConstraint(isWindow() ? QLayout::SetNoConstraint : QLayout::SetFixedSize);
     layout->addWidget(fGrid);
     layout->addLayout(buttons);
     layout->addWidget(fComments);
@@ -194,6 +195,7 @@ TTableForm::TTableForm(TGridTable& table, bool modal, QWidget* parent)
     if (table.RowCount() < table.MinRows())
         table.SetRowCount(table.MinRows());
     fRowsVisible = std::min(table.RowCount(), kMostRowsShown);
+    fColumnsVisible = table.VisibleColumnCount();
     CaptionChange();
     Rebuild();
 }
@@ -249,6 +251,7 @@ void TTableForm::Rebuild()
     int columns = table.VisibleColumnCount();
     int rows = table.RowCount();
     fRowsVisible = std::min(fRowsVisible, rows);
+    fColumnsVisible = std::min(fColumnsVisible, columns);
     fGrid->setRowCount(0);
     fGrid->setColumnCount(columns);
     fGrid->setRowCount(rows);
@@ -357,22 +360,71 @@ void TTableForm::CellChange(int column, int row)
 
 void TTableForm::LayOut()
 {
-    QHeaderView* top = fGrid->horizontalHeader();
-    QHeaderView* left = fGrid->verticalHeader();
-    int frame = 2 * fGrid->frameWidth();
-    int width = left->width() + frame;
-    for (int c = 0; c < fGrid->columnCount(); ++c)
-        width += fGrid->columnWidth(c);
-    int height = top->sizeHint().height() + frame;
-    for (int row = 0; row < fRowsVisible; ++row)
-        height += fGrid->rowHeight(row);
-    int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    if (fGrid->rowCount() > fRowsVisible)
-        width += scrollBar;
-    fGrid->setFixedSize(width, height);
-    fTopLeft->setGeometry(fGrid->frameWidth(), fGrid->frameWidth(), left->width(), top->sizeHint().height());
+    ShowView(CurrentView());
     if (fTable->OnResize)
         fTable->OnResize(*fTable);
+}
+
+TGridView TTableForm::CurrentView() const
+{
+    return {fGrid->horizontalScrollBar()->value(), fGrid->verticalScrollBar()->value(), fColumnsVisible,
+            fRowsVisible};
+}
+
+TGridMetrics TTableForm::Metrics() const
+{
+    TGridMetrics metrics;
+    for (int c = 0; c < fGrid->columnCount(); ++c)
+        metrics.columnWidths.push_back(fGrid->columnWidth(c));
+    for (int row = 0; row < fGrid->rowCount(); ++row)
+        metrics.rowHeights.push_back(fGrid->rowHeight(row));
+    const int frame = 2 * fGrid->frameWidth();
+    metrics.fixedWidth = fGrid->verticalHeader()->width() + frame;
+    metrics.fixedHeight = fGrid->horizontalHeader()->sizeHint().height() + frame;
+    metrics.scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QMargins margins = layout()->contentsMargins();
+    metrics.extraWidth = margins.left() + margins.right();
+    metrics.extraHeight = margins.top() + margins.bottom();
+    int widest = 0;
+    for (int i = 0; i < layout()->count(); ++i) {
+        QLayoutItem* item = layout()->itemAt(i);
+        if (item->widget() == fGrid || item->isEmpty())
+            continue;
+        metrics.extraHeight += layout()->spacing() + item->sizeHint().height();
+        widest = std::max(widest, item->sizeHint().width());
+    }
+    metrics.minWidth = widest + metrics.extraWidth;
+    return metrics;
+}
+
+void TTableForm::ShowView(const TGridView& view)
+{
+    const TGridMetrics metrics = Metrics();
+    fColumnsVisible = view.columns;
+    fRowsVisible = view.rows;
+    fGrid->setHorizontalScrollBarPolicy(NeedsColumnScrollBar(metrics, view) ? Qt::ScrollBarAlwaysOn
+                                                                            : Qt::ScrollBarAlwaysOff);
+    fGrid->setVerticalScrollBarPolicy(NeedsRowScrollBar(metrics, view) ? Qt::ScrollBarAlwaysOn
+                                                                       : Qt::ScrollBarAlwaysOff);
+    fGrid->setFixedSize(GridSize(metrics, view));
+    QHeaderView* top = fGrid->horizontalHeader();
+    QHeaderView* left = fGrid->verticalHeader();
+    fTopLeft->setGeometry(fGrid->frameWidth(), fGrid->frameWidth(), left->width(), top->sizeHint().height());
+    if (isWindow()) {
+        QScopedValueRollback snapping(fSnapping, true);
+        layout()->invalidate();
+        resize(WindowSize(metrics, view));
+        layout()->activate();
+    }
+    fGrid->horizontalScrollBar()->setValue(view.firstColumn);
+    fGrid->verticalScrollBar()->setValue(view.firstRow);
+}
+
+void TTableForm::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (!fSnapping && fTable && isWindow() && fGrid->columnCount() > 0)
+        ShowView(SnapGrid(Metrics(), CurrentView(), event->size()));
 }
 
 bool TTableForm::CommitCell()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "grid_snap.h"
 #include "table_editor.h"
 
 #include <QDialog>
@@ -67,6 +68,7 @@ public:
     TGridTable* Data() const { return fTable; }
     int HeadingRows() const { return fHeadingRows; }
     int RowsVisible() const { return fRowsVisible; }
+    int ColumnsVisible() const { return fColumnsVisible; }
     TTableGrid* Grid() const { return fGrid; }
     QPushButton* BtnAdd() const { return fBtnAdd; }
     QPushButton* BtnIns() const { return fBtnIns; }
@@ -98,12 +100,18 @@ private slots:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // A window whose border was dragged snaps to whole rows and columns of the grid.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void Rebuild();
     void RewriteCells();
     void ShowCell(int gridColumn, int row);
     void LayOut();
+    // Shows that part of the grid: sizes the grid (and a window, the window) to it and scrolls to it.
+    void ShowView(const TGridView& view);
+    TGridView CurrentView() const;
+    TGridMetrics Metrics() const;
     // Enter: one row down; below the last row to the first row of the next column.
     void MoveAfterEnter();
     // Before Insert and Delete: commits the cell, then the current row when it is a data row (the
@@ -117,8 +125,10 @@ private:
     TGridTable* fTable;
     bool fModal;
     bool fCommitting = false;
+    bool fSnapping = false;
     int fHeadingRows = 0;
     int fRowsVisible = 0;
+    int fColumnsVisible = 0;
     TTableGrid* fGrid;
     TCellDelegate* fDelegate;
     QLabel* fTopLeft;

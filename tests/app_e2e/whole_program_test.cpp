@@ -1,4 +1,5 @@
 #include "child_kind.h"
+#include "compatibility_profile.h"
 #include "dlg_block.h"
 #include "dlg_export.h"
 #include "engine_run.h"
@@ -11,7 +12,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QSurfaceFormat>
 #include <QtTest>
 
 #include <fstream>
@@ -39,13 +39,7 @@ class WholeProgramTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QSurfaceFormat format;
-        format.setProfile(QSurfaceFormat::CompatibilityProfile);
-        format.setVersion(2, 1);
-        QSurfaceFormat::setDefaultFormat(format);
-    }
+    void initTestCase() { UseCompatibilityProfile(); }
 
     // Opens every window, switches units and back, runs, shows every plot and the 3D view, exports every
     // plot, saves, and reopens the project with its results, through the actions alone.

@@ -84,6 +84,7 @@ void TestElevationView::printsThroughThePrintDialog()
     QVERIFY(!std::filesystem::exists(pdf));
 }
 
+// The window can be resized: widening it widens the x range and keeps the depths' scale.
 void TestElevationView::looksRightLargeAndSmall()
 {
     TShownMainForm f("clay.kq8d");
@@ -91,9 +92,18 @@ void TestElevationView::looksRightLargeAndSmall()
     QVERIFY(view.Scene().outlines.size() == 2);
     QCoreApplication::processEvents();
     SavePicture(*view.parentWidget(), "elevation_view");
-    view.parentWidget()->resize(300, 220);
+    QWidget& frame = *view.parentWidget();
+    const TWorldBounds before = view.MappedBounds();
+    frame.resize(frame.width() + 316, frame.height());
+    QCOMPARE(view.size(), QSize(948, 422));
+    const TWorldBounds wider = view.MappedBounds();
+    QCOMPARE(wider.top, before.top);
+    QCOMPARE(wider.bottom, before.bottom);
+    QVERIFY(std::fabs((wider.right - wider.left) / (before.right - before.left) - 1.5L) < 1e-9L);
+    frame.resize(300, 220);
+    QCOMPARE(frame.size(), QSize(300, 220));
     QCoreApplication::processEvents();
-    SavePicture(*view.parentWidget(), "elevation_view_small");
+    SavePicture(frame, "elevation_view_small");
     const QImage image = view.grab().toImage();
     const TElevationLayout layout = ScreenLayout(view.MappedBounds(), view.size());
     const QRgb shaft = view.palette().color(QPalette::WindowText).rgb();

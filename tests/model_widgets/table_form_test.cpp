@@ -68,6 +68,7 @@ private slots:
     void modalEditorCommitsWhenClosed();
     void layerTableShowsListsAndSubTableButtons();
     void longTablesShowTenRowsAtOnce();
+    void draggedBorderSnapsToWholeRowsAndColumns();
 
 private:
     std::unique_ptr<TProjectTables> fTables;
@@ -283,6 +284,71 @@ void TestTableForm::longTablesShowTenRowsAtOnce()
     QCOMPARE(form->RowsVisible(), 10);
     QTRY_VERIFY(form->Grid()->verticalScrollBar()->isVisible());
     QCOMPARE(form->Grid()->verticalHeaderItem(24)->text(), QString("25"));
+    table.Hide();
+}
+
+namespace {
+
+int Sum(const TTableGrid& grid, bool columns, int first, int count)
+{
+    int sum = 0;
+    for (int i = first; i < first + count; ++i)
+        sum += columns ? grid.columnWidth(i) : grid.rowHeight(i);
+    return sum;
+}
+
+// The grid shows whole columns and rows: its viewport is exactly as large as the cells it shows.
+void VerifyWholeCells(TTableForm& form)
+{
+    const TTableGrid& grid = *form.Grid();
+    QCOMPARE(grid.viewport()->width(),
+             Sum(grid, true, grid.horizontalScrollBar()->value(), form.ColumnsVisible()));
+    QCOMPARE(grid.viewport()->height(), Sum(grid, false, grid.verticalScrollBar()->value(), form.RowsVisible()));
+}
+
+void Drag(TTableForm& form, QSize size)
+{
+    form.resize(size);
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+// The window can be resized; wherever its border is dragged, it snaps to whole rows and columns.
+void TestTableForm::draggedBorderSnapsToWholeRowsAndColumns()
+{
+    TGridTableRegistry registry;
+    InstallTableEditors(registry, nullptr);
+    TGridTable table(registry);
+    table.Caption = "Wide";
+    for (const char* heading : {"One", "Two", "Three", "Four", "Five", "Six"})
+        table.AddColumn<TFloatColumn>().SetHeading({heading});
+    table.SetRowCount(25);
+    table.Show();
+    TTableForm* form = FormOf(table);
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QVERIFY(form->minimumSize() != form->maximumSize());
+    QCOMPARE(form->ColumnsVisible(), 6);
+    QCOMPARE(form->RowsVisible(), 10);
+    VerifyWholeCells(*form);
+    const QSize full = form->size();
+    const int column = form->Grid()->columnWidth(0);
+    const int row = form->Grid()->rowHeight(0);
+
+    const QSize smaller(full.width() - column * 3 / 2, full.height() - row * 5 / 2);
+    Drag(*form, smaller);
+    QVERIFY(form->ColumnsVisible() < 6 && form->RowsVisible() < 10);
+    QVERIFY(form->width() <= smaller.width() && form->width() > smaller.width() - column);
+    QVERIFY(form->height() <= smaller.height() && form->height() > smaller.height() - 2 * row);
+    VerifyWholeCells(*form);
+    QVERIFY(form->Grid()->horizontalScrollBar()->isVisible());
+
+    Drag(*form, full + QSize(column / 2, 3 * row + row / 2));
+    QCOMPARE(form->ColumnsVisible(), 6);
+    QCOMPARE(form->RowsVisible(), 13);
+    QCOMPARE(form->size(), full + QSize(0, 3 * row));
+    VerifyWholeCells(*form);
+    QVERIFY(!form->Grid()->horizontalScrollBar()->isVisible());
     table.Hide();
 }
 

@@ -1,0 +1,196 @@
+#include "child_kind.h"
+#include "compatibility_profile.h"
+#include "elevation_view.h"
+#include "main_actions.h"
+#include "main_form_fixture.h"
+#include "result_plots.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+const TChildKind kInputWindows[] = {TChildKind::Title,       TChildKind::ShaftProps,   TChildKind::SoilLayers,
+                                    TChildKind::SafetyFactor, TChildKind::WaterTable,  TChildKind::ShaftLength,
+                                    TChildKind::Options,     TChildKind::SideView};
+
+// The main window at its first size on the screen, opened on a copy of a sample.
+struct TFirstSizeMainForm : TMainFormFixture {
+    explicit TFirstSizeMainForm(const std::string& sample)
+    {
+        form->show();
+        if (!QTest::qWaitForWindowExposed(form.get()))
+            qFatal("the main window was not shown");
+        form->Start({});
+        form->OpenProject(Sample(sample), 1);
+        Settle();
+    }
+
+    static void Settle()
+    {
+        for (int i = 0; i < 3; ++i) {
+            QApplication::processEvents();
+            QTest::qWait(20);
+        }
+    }
+
+    QRect Area() const { return QRect(QPoint(0, 0), form->MdiArea().viewport()->size()); }
+
+    QMdiSubWindow* Show(TChildKind kind)
+    {
+        QWidget* window = form->ShowChild(kind);
+        Settle();
+        return window ? qobject_cast<QMdiSubWindow*>(window->parentWidget()) : nullptr;
+    }
+
+    QMdiSubWindow* ShowPlot(TGraphPlot& plot)
+    {
+        form->ShowPlot(plot);
+        Settle();
+        return form->MdiArea().activeSubWindow();
+    }
+
+    void Run()
+    {
+        settings.WordProcessor = "/usr/bin/true";
+        form->RunCommand([this] { form->CompRun(); });
+        Settle();
+        QVERIFY(form->ShowOutput());
+    }
+};
+
+QString Describe(const QMdiSubWindow& window, const QRect& area)
+{
+    QString text;
+    QDebug(&text) << window.windowTitle() << window.geometry() << "in" << area;
+    return text;
+}
+
+} // namespace
+
+class ChildWindowsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { UseCompatibilityProfile(); }
+
+    // At its first size the main window lies on the 1280 x 800 screen and every input window, in both unit
+    // systems and both design methods, opens wholly inside the document area at the size its controls need.
+    void everyInputWindowOpensInsideTheFirstSize()
+    {
+        TFirstSizeMainForm f("design_chart.kq8d");
+        QVERIFY(QRect(QPoint(0, 0), f.form->screen()->availableGeometry().size()).contains(f.form->frameGeometry()));
+        TMainActions& a = f.form->Actions();
+        for (QAction* units : {a.UnitsEnglish, a.UnitsSI})
+            for (QAction* method : {a.MethodAsd, a.MethodLrfd}) {
+                units->trigger();
+                method->trigger();
+                for (TChildKind kind : kInputWindows) {
+                    QMdiSubWindow* sub = f.Show(kind);
+                    QVERIFY(sub);
+                    QVERIFY2(f.Area().contains(sub->geometry()), qPrintable(Describe(*sub, f.Area())));
+                    if (kind != TChildKind::SideView)
+                        QCOMPARE(sub->widget()->size(), sub->widget()->sizeHint());
+                    QVERIFY(f.form->CloseChild(kind));
+                }
+            }
+    }
+
+    // Windows opened one after the other stay inside the area; the 3D view opened after four others too, at a
+    // size where its scene can be seen.
+    void theThreeDViewAfterFourWindowsOpensInside()
+    {
+        TFirstSizeMainForm f("sand.kq8d");
+        for (TChildKind kind : {TChildKind::Title, TChildKind::ShaftProps, TChildKind::SoilLayers,
+                                TChildKind::WaterTable})
+            QVERIFY(f.Show(kind));
+        f.form->Open3DView();
+        f.Settle();
+        auto* sub = qobject_cast<QMdiSubWindow*>(f.form->Child(TChildKind::Block)->parentWidget());
+        QVERIFY2(f.Area().contains(sub->geometry()), qPrintable(Describe(*sub, f.Area())));
+        QVERIFY(sub->width() >= f.Area().width() * 3 / 4 && sub->height() >= f.Area().height() * 3 / 4);
+        for (QMdiSubWindow* window : f.form->MdiArea().subWindowList())
+            QVERIFY2(f.Area().contains(window->geometry()), qPrintable(Describe(*window, f.Area())));
+    }
+
+    // A plot window opens maximized; restored, it lies inside the area; an input window opened over it opens
+    // inside the area at its own size.
+    void plotWindowsOpenMaximized()
+    {
+        TFirstSizeMainForm f("sand.kq8d");
+        f.Run();
+        QMdiSubWindow* plot = f.ShowPlot(f.form->Plots().pltTotal);
+        QVERIFY(plot->isMaximized());
+        QCOMPARE(plot->geometry(), f.Area());
+        QMdiSubWindow* second = f.ShowPlot(f.form->Plots().pltSkin);
+        QVERIFY(second != plot && second->isMaximized());
+        QMdiSubWindow* input = f.Show(TChildKind::ShaftProps);
+        QVERIFY(!input->isMaximized());
+        QCOMPARE(input->widget()->size(), input->widget()->sizeHint());
+        QVERIFY2(f.Area().contains(input->geometry()), qPrintable(Describe(*input, f.Area())));
+        plot->showNormal();
+        f.Settle();
+        QVERIFY2(f.Area().contains(plot->geometry()), qPrintable(Describe(*plot, f.Area())));
+        QVERIFY(plot->width() >= f.Area().width() / 2 && plot->height() >= f.Area().height() / 2);
+    }
+
+    // Window > Cascade keeps every window inside the area: plot windows and the 3D view at two thirds of the area
+    // at least, input windows at their own size, none maximized.
+    void cascadeKeepsEveryWindowReadable()
+    {
+        TFirstSizeMainForm f("sand.kq8d");
+        f.Run();
+        for (TChildKind kind : {TChildKind::Title, TChildKind::ShaftProps, TChildKind::SoilLayers})
+            QVERIFY(f.Show(kind));
+        for (TGraphPlot* plot : {&f.form->Plots().pltTotal, &f.form->Plots().pltSkin, &f.form->Plots().pltTip})
+            QVERIFY(f.ShowPlot(*plot));
+        f.form->Open3DView();
+        f.Settle();
+        f.form->Actions().WindowCascade->trigger();
+        f.Settle();
+        const QList<QMdiSubWindow*> windows = f.form->MdiArea().subWindowList(QMdiArea::StackingOrder);
+        QCOMPARE(windows.size(), 7);
+        for (QMdiSubWindow* window : windows) {
+            const QString what = Describe(*window, f.Area());
+            QVERIFY2(!window->isMaximized(), qPrintable(what));
+            QVERIFY2(f.Area().contains(window->geometry()), qPrintable(what));
+            if (qobject_cast<TInputWindow*>(window->widget()))
+                QCOMPARE(window->widget()->size(), window->widget()->sizeHint());
+            else
+                QVERIFY2(window->width() >= f.Area().width() * 2 / 3 && window->height() >= f.Area().height() * 2 / 3,
+                         qPrintable(what));
+        }
+        QVERIFY(windows[1]->pos().x() > windows[0]->pos().x() && windows[1]->pos().y() > windows[0]->pos().y());
+    }
+
+    // The elevation view has a maximize box; maximized, it fills the area and its x range widens with it while
+    // its depths keep their scale.
+    void elevationViewMaximizes()
+    {
+        TFirstSizeMainForm f("clay.kq8d");
+        QMdiSubWindow* sub = f.Show(TChildKind::SideView);
+        auto* view = qobject_cast<TDlgSideView*>(sub->widget());
+        QVERIFY(sub->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QCOMPARE(view->size(), QSize(632, 422));
+        const TWorldBounds before = view->MappedBounds();
+        sub->showMaximized();
+        f.Settle();
+        QCOMPARE(sub->geometry(), f.Area());
+        const TWorldBounds after = view->MappedBounds();
+        QVERIFY(after.right - after.left > before.right - before.left);
+        const long double scales = (after.right - after.left) / view->width() / ((after.bottom - after.top) / view->height());
+        QVERIFY(std::fabs(scales - 1) < 1e-9L);
+        sub->showNormal();
+        f.Settle();
+        QCOMPARE(view->size(), QSize(632, 422));
+    }
+};
+
+QTEST_MAIN(ChildWindowsTest)
+#include "child_windows_test.moc"
