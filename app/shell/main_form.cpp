@@ -38,6 +38,9 @@ TMainForm::TMainForm(IAppDialogs& dialogs, TAppSettings& settings, QWidget* pare
     setWindowIcon(ToolIcon("Borvik 2017"));
     fMdiArea = new QMdiArea(this);
     fMdiArea->setBackground(Qt::white);
+    // A window keeps its own state when it becomes active: an input window next to maximized plot windows opens
+    // at its own size.
+    fMdiArea->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     setCentralWidget(fMdiArea);
     InstallTableEditors(fDocument->Tables().Registry, this);
     fActions = std::make_unique<TMainActions>(*this);
@@ -118,8 +121,7 @@ QWidget* TMainForm::ShowChild(TChildKind kind)
     }
     QWidget* window = slot;
     if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
-        sub->showNormal();
-        fMdiArea->setActiveSubWindow(sub);
+        BringForward(*sub);
     } else {
         window->show();
         window->raise();
@@ -165,7 +167,7 @@ QMdiSubWindow* TMainForm::AddChildWindow(QWidget* widget)
     connect(widget, &QWidget::windowTitleChanged, sub, &QWidget::setWindowTitle);
     widget->show();
     sub->show();
-    PlaceChild(*sub);
+    KeepInside(*sub);
     return sub;
 }
 
@@ -312,10 +314,8 @@ void TMainForm::FillWindowMenu()
         QPointer<QMdiSubWindow> window = windows[i];
         QAction* item = menu.addAction(window->windowTitle());
         connect(item, &QAction::triggered, this, [this, window] {
-            if (!window)
-                return;
-            window->showNormal();
-            fMdiArea->setActiveSubWindow(window);
+            if (window)
+                BringForward(*window);
         });
         fWindowItems.append(item);
     }

@@ -123,6 +123,10 @@ public:
     // Moves a child window that is not maximized wholly inside the document area; one that can be resized
     // is cut to the area first.
     void PlaceChild(QMdiSubWindow& window);
+    // Places a child window now and again whenever its size changes.
+    void KeepInside(QMdiSubWindow& window);
+    // Shows a child window (restored when minimized, else in its state) and makes it the active one.
+    void BringForward(QMdiSubWindow& window);
     // Lists the child windows in the Window menu.
     void FillWindowMenu();
     TMainActions& Actions() { return *fActions; }

@@ -25,14 +25,10 @@ void TMainForm::ShowPlot(TGraphPlot& plot)
         QMdiSubWindow* sub = AddChildWindow(form);
         // The size it takes when restored; it opens maximized.
         sub->resize(fMdiArea->width() * 3 / 4, fMdiArea->height() * 9 / 10);
-        PlaceChild(*sub);
         sub->showMaximized();
         connect(sub, &QObject::destroyed, this, &TMainForm::UpdatePlotMenu, Qt::QueuedConnection);
     }
-    auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget());
-    if (sub->isMinimized())
-        sub->showNormal();
-    fMdiArea->setActiveSubWindow(sub);
+    BringForward(*qobject_cast<QMdiSubWindow*>(form->parentWidget()));
     UpdatePlotMenu();
 }
 
@@ -78,10 +74,8 @@ QWidget* TMainForm::Create3DView()
 void TMainForm::Open3DView()
 {
     if (QWidget* view = ShowChild(TChildKind::Block))
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(view->parentWidget())) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(view->parentWidget()))
             sub->resize(fMdiArea->size() * 0.9);
-            PlaceChild(*sub);
-        }
 }
 
 void TMainForm::Close3DView()

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QtTest>
@@ -134,6 +135,13 @@ private slots:
         QVERIFY(!input->isMaximized());
         QCOMPARE(input->widget()->size(), input->widget()->sizeHint());
         QVERIFY2(f.Area().contains(input->geometry()), qPrintable(Describe(*input, f.Area())));
+        QCOMPARE(f.ShowPlot(f.form->Plots().pltTotal), plot);
+        QVERIFY(plot->isMaximized());
+        f.form->FillWindowMenu();
+        f.form->Actions().WindowMenu->actions().last()->trigger();
+        f.Settle();
+        QCOMPARE(f.form->MdiArea().activeSubWindow(), input);
+        QVERIFY(!input->isMaximized());
         plot->showNormal();
         f.Settle();
         QVERIFY2(f.Area().contains(plot->geometry()), qPrintable(Describe(*plot, f.Area())));
@@ -167,6 +175,17 @@ private slots:
                          qPrintable(what));
         }
         QVERIFY(windows[1]->pos().x() > windows[0]->pos().x() && windows[1]->pos().y() > windows[0]->pos().y());
+    }
+
+    // An input window that needs more room after it opened (a switch that adds columns) stays inside the area.
+    void aWindowThatGrowsStaysInside()
+    {
+        TFirstSizeMainForm f("sand.kq8d");
+        QMdiSubWindow* sub = f.Show(TChildKind::SoilLayers);
+        sub->move(f.Area().width() - sub->width(), f.Area().height() - sub->height());
+        sub->setFixedSize(sub->size() + QSize(100, 40));
+        f.Settle();
+        QVERIFY2(f.Area().contains(sub->geometry()), qPrintable(Describe(*sub, f.Area())));
     }
 
     // The elevation view has a maximize box; maximized, it fills the area and its x range widens with it while
