@@ -69,6 +69,7 @@ private slots:
     void layerTableShowsListsAndSubTableButtons();
     void longTablesShowTenRowsAtOnce();
     void draggedBorderSnapsToWholeRowsAndColumns();
+    void depthEditorShowsTheRowsItsBorderIsDraggedTo();
 
 private:
     std::unique_ptr<TProjectTables> fTables;
@@ -350,6 +351,24 @@ void TestTableForm::draggedBorderSnapsToWholeRowsAndColumns()
     VerifyWholeCells(*form);
     QVERIFY(!form->Grid()->horizontalScrollBar()->isVisible());
     table.Hide();
+}
+
+// The editor of the t-z curve depths ("Edit Depths"): twenty depths, ten shown, three more rows dragged open.
+void TestTableForm::depthEditorShowsTheRowsItsBorderIsDraggedTo()
+{
+    TGridTable& depths = fTables->TblTZDepth;
+    depths.SetRowCount(20);
+    depths.Show();
+    TTableForm* form = FormOf(depths);
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QCOMPARE(form->RowsVisible(), 10);
+    const QSize shown = form->size();
+    const int row = form->Grid()->rowHeight(0);
+    Drag(*form, shown + QSize(0, 3 * row + row / 3));
+    QCOMPARE(form->RowsVisible(), 13);
+    QCOMPARE(form->size(), shown + QSize(0, 3 * row));
+    VerifyWholeCells(*form);
+    depths.Hide();
 }
 
 QTEST_MAIN(TestTableForm)
