@@ -28,7 +28,12 @@ struct Bounds {
 constexpr Bounds kDepth{{0.0f, 503.0f}, {0.0f, 153.0f}, "ft", "m"};
 constexpr Bounds kIncrement{{0.1f, 503.0f}, {0.03f, 153.0f}, "ft", "m"};
 constexpr Bounds kDiameter{{0.1f, 100.0f}, {0.03f, 30.0f}, "ft", "m"};
-constexpr Bounds kRockLength{{0.0f, 100.0f}, {0.0f, 30.0f}, "ft", "m"};
+constexpr Bounds kThickness{{0.0f, 100.0f}, {0.0f, 30.0f}, "ft", "m"};
+// Spacing enters only the discontinuity factor, (3 + spacing / socket) / (10 sqrt(1 + 300 thickness / spacing)),
+// which every spacing above 0 defines and which grows in proportion; massive rock is often entered as 999 or more.
+// Up to 1.0E10 (the engine's "no limit") the end bearing stays finite for the smallest socket and the strongest
+// rock.
+constexpr Bounds kSpacing{{0.0f, 1.0E10f}, {0.0f, 1.0E10f}, "ft", "m"};
 constexpr Bounds kWaterTable{{-10000.0f, 10000.0f}, {-3000.0f, 3000.0f}, "ft", "m"};
 constexpr Bounds kSettlement{{0.0f, 100.0f}, {0.0f, 2.5f}, "in", "m"};
 constexpr Bounds kSlump{{0.0f, 100.0f}, {0.0f, 2.5f}, "in", "m"};
@@ -82,8 +87,8 @@ const LayerQuantity kLayerQuantities[] = {
     {"maximum end bearing", &LayerState::QMAX, kAllTypes, &kEndLimit},
     {"rock compressive strength", &LayerState::QU, Types({kStrongRock, kWeakRock, kStrongRockBoth}), &kStrength},
     {"concrete compressive strength", &LayerState::FCCON, Types({kStrongRock, kStrongRockBoth}), &kStrength},
-    {"discontinuity spacing", &LayerState::SPACE, Types({kStrongRock, kStrongRockBoth}), &kRockLength},
-    {"discontinuity thickness", &LayerState::THICK, Types({kStrongRock, kStrongRockBoth}), &kRockLength},
+    {"discontinuity spacing", &LayerState::SPACE, Types({kStrongRock, kStrongRockBoth}), &kSpacing},
+    {"discontinuity thickness", &LayerState::THICK, Types({kStrongRock, kStrongRockBoth}), &kThickness},
     {"socket diameter", &LayerState::DSOCK, Types({kStrongRock, kDecomposedRock, kWeakRock, kStrongRockBoth}), &kDiameter,
      true},
     {"elastic modulus", &LayerState::EROCK, Types({kStrongRock, kDecomposedRock, kWeakRock, kStrongRockBoth}),
@@ -104,11 +109,18 @@ public:
     void Check(const std::string& where, const std::string& name, float value, const Bounds& bounds,
                bool blankAllowed = false) const
     {
+        CheckDerived(where, name, value, ShortestText(value), bounds, blankAllowed);
+    }
+
+    // A value the engine derived from entered ones, shown as `valueText`, which names them.
+    void CheckDerived(const std::string& where, const std::string& name, float value, const std::string& valueText,
+                      const Bounds& bounds, bool blankAllowed = false) const
+    {
         const Range& range = si_ ? bounds.si : bounds.english;
         if ((value >= range.low && value <= range.high) || (blankAllowed && value == 0.0f))
             return;
         const std::string unit = si_ ? bounds.siUnit : bounds.englishUnit;
-        Refuse(where + "the " + name + " (" + ShortestText(value) + ") must " + (blankAllowed ? "be 0 or " : "") +
+        Refuse(where + "the " + name + " (" + valueText + ") must " + (blankAllowed ? "be 0 or " : "") +
                "lie between " + ShortestText(range.low) + " and " + ShortestText(range.high) +
                (unit.empty() ? "" : " " + unit));
     }
@@ -142,10 +154,24 @@ void CheckShaft(const BoundsCheck& check, const InputState& in)
     }
 }
 
+// The shortest shaft length as the entered values that give it: as entered, a share of the load item when it was
+// left blank, or six smallest stem diameters with the ignored portions when that is longer.
+std::string ShortestLengthText(const InputState& in)
+{
+    const std::string value = ShortestText(in.PDMIN);
+    if (in.PDMIN == in.PDMININ)
+        return value;
+    if (in.PDMIN == ShortestLengthOfShaft(in))
+        return "6 x the smallest shaft diameter " + ShortestText(in.DSTART) + " + the ignored top portion " +
+               ShortestText(in.TOPLENG) + " + the ignored bottom portion " + ShortestText(in.BS) + " = " + value;
+    return ShortestText(ShortestLengthShare(in)) + " x the " +
+           (in.METHOD == 2 ? "proposed shaft length " : "design load ") + ShortestText(in.P) + " = " + value;
+}
+
 void CheckRunOptions(const BoundsCheck& check, const InputState& in)
 {
     if (in.IPENT > 0 || in.IChart > 0) {
-        check.Check("", "shortest shaft length", in.PDMIN, kDepth);
+        check.CheckDerived("", "shortest shaft length", in.PDMIN, ShortestLengthText(in), kDepth);
         check.Check("", "shaft length increment", in.PDINCR, kIncrement);
     }
     if (in.IChart > 0) {

@@ -41,15 +41,15 @@ void ReadMainLines(RunState& run)
 }
 
 // PDMIN and PDINCR defaults of a length variation or design-chart run, in the input's units.
-void ApplyLengthDefaults(InputState& in, float shortestFraction)
+void ApplyLengthDefaults(InputState& in)
 {
     if (in.PDMIN == 0.0f)
-        in.PDMIN = shortestFraction * in.P;
+        in.PDMIN = ShortestLengthShare(in) * in.P;
     if (in.PDINCR == 0.0f)
         in.PDINCR = in.IUNIT == 2 ? 1.0f : 3.0f;
 }
 
-void ApplyShortestLength(InputState& in) { in.PDMIN = std::max(in.PDMIN, 6.0f * in.DSTART + in.TOPLENG + in.BS); }
+void ApplyShortestLength(InputState& in) { in.PDMIN = std::max(in.PDMIN, ShortestLengthOfShaft(in)); }
 
 // Lines 6 to 8: length variation and design charts.
 void ReadOptionalLines(RunState& run)
@@ -58,17 +58,19 @@ void ReadOptionalLines(RunState& run)
     ListDirectedReader& input = Input(run);
     if (in.IPENT > 0) {
         input.Read({&in.PDMIN, &in.PDINCR});
-        ApplyLengthDefaults(in, 0.7f);
+        in.PDMININ = in.PDMIN;
+        ApplyLengthDefaults(in);
         ApplyShortestLength(in);
     }
     if (in.IChart > 0) {
         input.Read({&in.PDMIN, &in.PDINCR, &in.DIAMINCR, &in.NPOINTPD});
+        in.PDMININ = in.PDMIN;
         RefuseSettlementCount(in.NPOINTPD);
         std::vector<ReadTarget> settlements;
         for (int k = 1; k <= in.NPOINTPD; ++k)
             settlements.push_back(&in.PDSETT[static_cast<size_t>(k)]);
         input.Read(settlements);
-        ApplyLengthDefaults(in, 0.3f);
+        ApplyLengthDefaults(in);
         if (in.DIAMINCR == 0.0f)
             in.DIAMINCR = in.IUNIT == 2 ? 0.15f : 0.5f;
         ApplyShortestLength(in);

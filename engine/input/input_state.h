@@ -47,6 +47,7 @@ struct InputState {
     float FSB = 0.0f;
 
     float PDMIN = 0.0f;
+    float PDMININ = 0.0f;     // PDMIN as read, before its defaults, in the input's units
     float PDINCR = 0.0f;
     float DIAMINCR = 0.0f;
     int32_t NPOINTPD = 0;
@@ -58,5 +59,13 @@ struct InputState {
 
     bool IsSI() const { return UNITCODE == "SI" || UNITCODE == "si"; }
 };
+
+// Share of the load item (line 5 item 3) that a blank shortest shaft length takes: the design charts' share
+// replaces that of a length variation.
+inline float ShortestLengthShare(const InputState& in) { return in.IChart > 0 ? 0.3f : 0.7f; }
+
+// The least shortest shaft length of a length variation or the design charts: six smallest stem diameters with
+// the ignored top and bottom portions.
+inline float ShortestLengthOfShaft(const InputState& in) { return 6.0f * in.DSTART + in.TOPLENG + in.BS; }
 
 } // namespace engine

@@ -154,6 +154,49 @@ TEST(InputRefusal, RefusesWhatTheEngineCannotAnalyse)
          "soil layer 1, bottom line: the maximum side resistance (3.4e+38) must lie between 0 and 1e+10 lb/ft2"},
         {"RQD 101", [](auto& p) { SetLayer(p, StrongRockLayer("2 0.01 3", "2 0.01 3", "101")); },
          "soil layer 1, bottom line: the RQD (101) must lie between 0 and 100 percent"},
+        {"discontinuity spacing beyond no limit", [](auto& p) { SetLayer(p, StrongRockLayer("2 0.01 3", "1.1E10 0.01 3")); },
+         "soil layer 1, bottom line: the discontinuity spacing (1.1e+10) must lie between 0 and 1e+10 ft"},
+        // A shortest shaft length the engine derives is shown as the entered values that give it.
+        {"shortest length as entered",
+         [](auto& p) {
+             p[2] = "2 1 1 1 1 2 1 0 0 0 0";
+             p.insert(p.begin() + 5, "600 5");
+         },
+         "the shortest shaft length (600) must lie between 0 and 503 ft"},
+        {"shortest length of a 100 ft stem",
+         [](auto& p) {
+             p[2] = "2 1 1 1 1 2 1 0 0 0 0";
+             p[3] = "100 100 0 0 5 0 3600000";
+             p.insert(p.begin() + 5, "0 5");
+         },
+         "the shortest shaft length (6 x the smallest shaft diameter 100 + the ignored top portion 5 + the ignored "
+         "bottom portion 0 = 605) must lie between 0 and 503 ft"},
+        {"shortest length of a 500 ft ignored top in design charts",
+         [](auto& p) {
+             p[2] = "2 1 1 1 1 2 0 1 0 0 0";
+             p[3] = "3 4 0 0 500 0 3600000";
+             p.insert(p.begin() + 5, {"30 5 0.5 1", "0.5 "});
+         },
+         "the shortest shaft length (6 x the smallest shaft diameter 3 + the ignored top portion 500 + the ignored "
+         "bottom portion 0 = 518) must lie between 0 and 503 ft"},
+        {"shortest length of a share of the design load",
+         [](auto& p) {
+             p[2] = "1 1 1 1 1 2 1 0 0 0 0";
+             p[4] = "1 10 1000 2 2.5";
+             p.insert(p.begin() + 5, "0 5");
+         },
+         "the shortest shaft length (0.7 x the design load 1000 = 700) must lie between 0 and 503 ft"},
+        {"shortest length in SI",
+         [](auto& p) {
+             p[1] = "2 ";
+             p[2] = "2 1 1 1 1 2 1 0 0 0 0";
+             p[3] = "30 30 0 0 2 0 24821642";
+             p[4] = "1 3 15 2 2.5";
+             p[5] = "1 21 ";
+             p.insert(p.begin() + 5, "0 1");
+         },
+         "the shortest shaft length (6 x the smallest shaft diameter 30 + the ignored top portion 2 + the ignored "
+         "bottom portion 0 = 182) must lie between 0 and 153 m"},
     };
     for (const Refusal& refusal : refusals) {
         TestFolder folder;
@@ -180,6 +223,9 @@ TEST(InputRefusal, AcceptsWhatLiesWithinTheLimits)
              p[4] = "1 10 50 0 0";
          }},
         {"profile at the last row", [](auto& p) { p[5] = "1 503 "; }},
+        // Massive rock: no discontinuity within any profile.
+        {"spacing 999 ft", [](auto& p) { SetLayer(p, StrongRockLayer("999 0 3", "999 0 3")); }},
+        {"spacing 1E10 ft", [](auto& p) { SetLayer(p, StrongRockLayer("1E10 0.01 3", "200 0.01 3")); }},
         {"ignored top at the last row and the widest stem", [](auto& p) {
              p[3] = "100 100 0 0 503 0 3600000";
              p[5] = "1 503 ";

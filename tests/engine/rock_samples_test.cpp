@@ -147,6 +147,22 @@ TEST(RockSamples, StrongRockCurveEndsAtTheCasesUltimateCapacity)
     EXPECT_NEAR(tables[0].back().load, QU, QU * 5e-4f);
 }
 
+// Massive strong rock (type 7), discontinuities 999 ft apart and without thickness, under clay to 15 ft; a 3 ft
+// socket. The row at 15 ft has the end bearing of the rock's top: 3 x 144 tsf x Ksp x 0.7854 x 9 sq ft with
+// Ksp = (3 + 999 / 3) / 10 = 33.6, 102,602 tons.
+TEST(RockSamples, MassiveStrongRockTakesTheDiscontinuityFactorOfItsSpacing)
+{
+    TestFolder folder;
+    const SampleRun run =
+        RunProjectFile(folder, std::string(BORVIK_TEST_DATA) + "/massive_rock/strong_rock_spacing_999.kq8d");
+    ASSERT_EQ(run.status, 0);
+    EXPECT_LT(Find(run.report, "SPACING OF DISCONTINUITIES,FT                      = 0.999E+03"), run.report.size());
+    const std::size_t row = Find(run.report, "     15.0     3.93");
+    ASSERT_LT(row, run.report.size());
+    const std::string QB = run.report[row].substr(27, 9); // 1X F8.1 1X F8.2 F9.2, then QB in F9.2
+    EXPECT_NEAR(ParseReal(Words(QB).at(0)), 3.0f * 144.0f * 33.6f * 0.7854f * 9.0f, 0.2f);
+}
+
 // A 1.5 ft socket reaching 50 ft into the weak rock: the diameter and L/D warnings, once each, between the
 // capacity table and the load-settlement section; a socket within the method's ranges gets none.
 TEST(RockSamples, WeakRockOutsideTheRangesWarnsAfterTheCapacityTable)
