@@ -147,6 +147,49 @@ TEST(ResultsReport, MostEfficientShaftBlockInEnglishAndSi)
                                         " QU/VOLUME OF CONCRETE  =  100.00 KN /CU.M"}));
 }
 
+TEST(ResultsReport, MostEfficientShaftFieldsGiveUpDecimalsBeforeAsterisks)
+{
+    // A value too wide for its field keeps the field's width with fewer decimals; only a value too wide without
+    // decimals (no real shaft's) prints asterisks. 100 ft stem and base, 12345.67 cu yd, 12345678 tons,
+    // 1201.5 t/cu yd (13979.7 kN per cubic metre), then 1.0E6 t/cu yd.
+    auto run = std::make_unique<engine::RunState>();
+    run->best = {100.0f, 100.0f, 400.0f, 12345.67f, 12345678.0f, 1201.5f};
+    run->input.UNITCODE = "EN";
+    std::vector<std::string> report = ReportOf(*run, engine::WriteBestShaft);
+    ASSERT_EQ(report.size(), 16u);
+    EXPECT_EQ(report[5], "  DIAMETER OF STEM       =100.0 FT.");
+    EXPECT_EQ(report[9], "  ESTIMATED SHAFT LENGTH = 400. FT.");
+    EXPECT_EQ(report[11], "  VOLUME OF CONCRETE     =12345.7 CU.YDS.");
+    EXPECT_EQ(report[13], "  ULTIMATE LOAD CAPACITY =12345678.0 TONS");
+    EXPECT_EQ(report[15], "  QU/VOLUME OF CONCRETE  =1201.50 TONS/CU.YD.");
+    run->input.UNITCODE = "SI";
+    report = ReportOf(*run, engine::WriteBestShaft);
+    ASSERT_EQ(report.size(), 16u);
+    EXPECT_EQ(report[5], " DIAMETER OF STEM       =  30.5 M");
+    EXPECT_EQ(report[11], " VOLUME OF CONCRETE     = 9440.03 CU.M");
+    EXPECT_EQ(report[13], " ULTIMATE LOAD CAPACITY = 109836992. KN  ");
+    EXPECT_EQ(report[15], " QU/VOLUME OF CONCRETE  = 13979.7 KN /CU.M");
+    run->best.QUperVolume = 1.0E6f;
+    EXPECT_EQ(ReportOf(*run, engine::WriteBestShaft)[15], " QU/VOLUME OF CONCRETE  = ******* KN /CU.M");
+}
+
+// An SI socket, 0.6 m shaft 5 m long (the row of 17 ft, 5.18 m), 1 m into 80 MPa strong rock under clay: the
+// ultimate capacity over 1.465 cubic metres is a number, in the block's layout.
+TEST(ResultsReport, MostEfficientSiRockSocketShowsItsQuPerVolume)
+{
+    TestFolder folder;
+    ASSERT_EQ(RunProject(folder, Records(std::string(BORVIK_TEST_DATA) + "/best_shaft/si_rock_socket.kq8d")), 0);
+    const std::vector<std::string> report = Records(folder / "Pile.kq8o");
+    const std::size_t block =
+        FindRecords(report, {" THE MOST EFFICIENT SHAFT FOR THIS SOIL PROFILE  APPEARS TO BE THE FOLLOWING ONE:"});
+    ASSERT_LT(block + 12, report.size());
+    EXPECT_EQ(report[block + 2], " DIAMETER OF STEM       =   0.6 M");
+    EXPECT_EQ(report[block + 6], " ESTIMATED SHAFT LENGTH =    5. M");
+    EXPECT_EQ(report[block + 8], " VOLUME OF CONCRETE     =    1.47 CU.M");
+    EXPECT_EQ(report[block + 10], " ULTIMATE LOAD CAPACITY =   27408.50 KN  ");
+    EXPECT_EQ(report[block + 12], " QU/VOLUME OF CONCRETE  = 18703.9 KN /CU.M");
+}
+
 TEST(ResultsReport, SiShaftInformationShowsTheEnteredValues)
 {
     // An SI shaft of 1.5 m with 0.3 m ignored at the bottom (rounded to 1 ft for the computation but shown as
