@@ -64,6 +64,7 @@ QWidget* TMainForm::Create3DView()
     auto* view = new TDlgBlock(Project(), Tables(), *fPlots, nullptr, fViewMessages.get());
     view->setWindowTitle("3-D View");
     connect(view, &TDlgBlock::Closed, this, &TMainForm::Close3DView);
+    view->SetResultsLoaded(fShowOutput);
     const QList<QAction*> modes = fActions->MouseModes->actions();
     const int down = static_cast<int>(modes.indexOf(fActions->MouseModes->checkedAction()));
     view->SetMouseOption(down + 1);

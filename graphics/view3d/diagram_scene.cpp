@@ -1,6 +1,7 @@
 #include "scene_builder.h"
 
 #include "graph_plot.h"
+#include "plot_depths.h"
 #include "program_data.h"
 #include "result_plots.h"
 #include "value_label.h"
@@ -25,7 +26,7 @@ struct TDiagramCurve {
 // length without side resistance when there is one, and then never above the ground.
 double DiagramDepth(const TProgramData& data, long double y)
 {
-    const double depth = static_cast<double>(data.UseElevation == 1 ? data.ValElevation - y : y);
+    const double depth = PlotDepth(data, y);
     const double lower = GetBotLength(data);
     return lower > 0 ? std::max(depth - lower, 0.0) : depth;
 }
@@ -92,13 +93,17 @@ TPrimitives DrawDiagrams(const TSceneSource& source, const TSceneOptions& option
         }
     }
     if (options.ShowUltimateEffectsValues) {
+        std::vector<double> labelledDepths;
         for (size_t c = 0; c < curves.size(); ++c) {
             if (!shown[c])
                 continue;
             const TDiagramCurve& curve = curves[c];
+            // Labels at one depth stand one under the other.
+            const auto line = std::count(labelledDepths.begin(), labelledDepths.end(), curve.maxDepth);
+            labelledDepths.push_back(curve.maxDepth);
             out.push_back(TLabelPrimitive{GetValueLabel(curve.maxValue, source.decimalSeparator),
                                           {1.5 * d + k * curve.maxValue / largest, 0, -curve.maxDepth},
-                                          kCurveColours[c]});
+                                          kCurveColours[c], static_cast<int>(line)});
         }
     }
     return out;

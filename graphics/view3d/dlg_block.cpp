@@ -1,16 +1,22 @@
 #include "dlg_block.h"
 
 #include "gl_window.h"
+#include "glyph_font.h"
+#include "plot_depths.h"
+#include "project_tables.h"
 #include "scene_painter.h"
+#include "soil_types.h"
 #include "view_messages.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QLocale>
 #include <QMouseEvent>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <GL/gl.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -58,8 +64,20 @@ TDlgBlock::~TDlgBlock() = default;
 
 void TDlgBlock::GetMaxDims()
 {
-    fExtents = ::GetMaxDims(fData, fTables);
+    fExtents = ::GetMaxDims(fData, fTables, DesignedLengthShown());
     fNavigator.SetScene(fExtents);
+}
+
+std::optional<double> TDlgBlock::DesignedLengthShown() const
+{
+    return fResultsLoaded ? DesignedLength(fPlots, fData) : std::nullopt;
+}
+
+void TDlgBlock::SetResultsLoaded(bool loaded)
+{
+    fResultsLoaded = loaded;
+    GetMaxDims();
+    RedrawComplete();
 }
 
 void TDlgBlock::Zooming(double factor)
@@ -105,6 +123,26 @@ void TDlgBlock::SetOptions(const TSceneOptions& options)
     RedrawComplete();
 }
 
+QRect TDlgBlock::SceneContent() const
+{
+    const TViewMatrix view = fNavigator.ModelView();
+    QRectF content;
+    for (const double x : {fExtents.XMin, fExtents.XMax})
+        for (const double y : {fExtents.YMin, fExtents.YMax})
+            for (const double z : {fExtents.ZMin, 0.0}) {
+                const TPoint3 eye = view.Times({x, y, z});
+                content |= QRectF(fGL->width() / 2.0 + eye.x, fGL->height() / 2.0 - eye.y, 1, 1);
+            }
+    const QFontMetrics metrics(LabelFont());
+    int names = 0;
+    for (int row = 0; row < fTables.D.RowCount(); ++row)
+        names = std::max(names, metrics.horizontalAdvance(QString::fromStdString(
+                                    LayerName(fTables.D.GetIntValue(LayerColumn::kSoilType, row), row))));
+    content.setRight(content.right() + names);
+    const QRect local = content.toAlignedRect().intersected(fGL->rect());
+    return local.isEmpty() ? QRect() : QRect(fGL->mapToGlobal(local.topLeft()), local.size());
+}
+
 void TDlgBlock::UnitsChanged()
 {
     GetMaxDims();
@@ -122,16 +160,6 @@ void TDlgBlock::RedrawComplete()
     RedrawFigure();
 }
 
-// A context that could not be made leaves the surface invalid once it is shown.
-void TDlgBlock::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    QTimer::singleShot(0, this, [this] {
-        if (isVisible() && !fGL->size().isEmpty() && !fGL->isValid())
-            ContextFailed(kContextFailedMessage);
-    });
-}
-
 void TDlgBlock::closeEvent(QCloseEvent* event)
 {
     if (fDiagramsWindow)
@@ -145,7 +173,8 @@ void TDlgBlock::glSetupRC()
 {
     fNavigator.SetWindowSize(fGL->width(), fGL->height());
     fNavigator.SetFitScale(FitScale(fGL->width(), fGL->height(), fExtents));
-    const TSceneSource source{fData, fTables, fPlots, fExtents, QLocale().decimalPoint().at(0).toLatin1()};
+    const TSceneSource source{fData, fTables, fPlots, fExtents, QLocale().decimalPoint().at(0).toLatin1(),
+                              DesignedLengthShown()};
     const TScene scene = BuildScene(source, fOptions);
     glNewList(fGL->SceneList(kLayersList), GL_COMPILE);
     PaintPrimitives(scene.layers, *fGL);

@@ -51,9 +51,14 @@ public:
     // The options, for the menu's check marks; setting them rebuilds the scene.
     const TSceneOptions& Options() const override { return fOptions; }
     void SetOptions(const TSceneOptions& options) override;
+    // The scene as the view now shows it, with room for the layer names, in screen coordinates.
+    QRect SceneContent() const override;
 
     // After a switch of the project's unit system: the scene's extents and the scene again.
     void UnitsChanged();
+    // Whether the plots hold the results of the project's last run; while they do, a design-load
+    // run's shaft is drawn as long as the run found it.
+    void SetResultsLoaded(bool loaded);
 
     // Draws the current scene from the current view; rebuilds the scene and draws it.
     void RedrawFigure();
@@ -67,13 +72,13 @@ signals:
     void Closed();
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     enum TSceneList { kLayersList = 0, kShaftList = 1, kSceneListCount = 2 };
 
     void GetMaxDims();
+    std::optional<double> DesignedLengthShown() const;
     void Toggle(bool TSceneOptions::*option);
     void glSetupRC();
     void DrawFigure();
@@ -92,4 +97,5 @@ private:
     TViewNavigator fNavigator;
     QPointer<TDlgPileDiagrams> fDiagramsWindow;
     bool fFailed = false;
+    bool fResultsLoaded = false;
 };

@@ -3,6 +3,7 @@
 #include "number_text.h"
 #include "size_factor.h"
 #include "view_messages.h"
+#include "window_place.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -158,7 +159,10 @@ void TDlgPileDiagrams::Place()
     if (!parentWidget())
         return;
     const QRect main = parentWidget()->window()->frameGeometry();
-    const TWindowPlace place = PlaceCombinedPlots(main.left(), main.top(), main.width(), main.height(), width(), height());
+    const QRect content = fHost.SceneContent();
+    const TWindowPlace place =
+        PlaceBesideScene({main.left(), main.top(), main.width(), main.height()},
+                         {content.left(), content.top(), content.width(), content.height()}, width(), height());
     move(place.left, place.top);
 }
 

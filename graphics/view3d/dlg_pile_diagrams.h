@@ -2,6 +2,7 @@
 
 #include "scene_options.h"
 
+#include <QRect>
 #include <QWidget>
 
 #include <functional>
@@ -20,6 +21,8 @@ public:
     virtual ~IDiagramOptionsHost() = default;
     virtual const TSceneOptions& Options() const = 0;
     virtual void SetOptions(const TSceneOptions& options) = 0;
+    // Where the scene's content lies on the screen, which the window keeps clear of; empty when unknown.
+    virtual QRect SceneContent() const { return {}; }
 };
 
 // The "Combined Plots" window: a small tool window over the application that chooses which capacity
@@ -28,7 +31,8 @@ public:
 class TDlgPileDiagrams : public QWidget {
     Q_OBJECT
 public:
-    // `parent` is the 3-D view; the window is placed over the main window that holds it.
+    // `parent` is the 3-D view; the window is placed in the main window that holds it, beside the
+    // scene's content.
     TDlgPileDiagrams(IDiagramOptionsHost& host, IViewMessages& messages, QWidget* parent = nullptr);
 
     // Loads the controls from the view's options.

@@ -4,9 +4,14 @@
 
 #include <QDebug>
 #include <QMouseEvent>
+#include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
+#include <QPainter>
 
 #include <GL/gl.h>
+
+#include <cmath>
 
 namespace {
 
@@ -15,20 +20,22 @@ constexpr int kFirstGlyph = 32;
 
 } // namespace
 
-TglWindow::TglWindow(int sceneListCount, QWidget* parent) : QOpenGLWidget(parent), fSceneListCount(sceneListCount)
+TglWindow::TglWindow(int sceneListCount, QWidget* parent) : QWidget(parent), fSceneListCount(sceneListCount)
 {
-    setFormat(SurfaceFormat());
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
 }
 
 TglWindow::~TglWindow()
 {
-    disconnect(fContextGoing);
-    if (fGlyphBase != 0 && context()) {
-        makeCurrent();
-        ForgetLists();
-        doneCurrent();
-    }
+    if (!fContext || !fContext->makeCurrent(fSurface.get()))
+        return;
+    if (fGlyphBase != 0)
+        glDeleteLists(fGlyphBase, kGlyphCount);
+    if (fSceneBase != 0)
+        glDeleteLists(fSceneBase, fSceneListCount);
+    fFramebuffer.reset();
+    fContext->doneCurrent();
 }
 
 QSurfaceFormat TglWindow::SurfaceFormat()
@@ -36,7 +43,6 @@ QSurfaceFormat TglWindow::SurfaceFormat()
     QSurfaceFormat format;
     format.setRenderableType(QSurfaceFormat::OpenGL);
     format.setProfile(QSurfaceFormat::CompatibilityProfile);
-    format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
     format.setDepthBufferSize(24);
     format.setAlphaBufferSize(0);
     format.setStencilBufferSize(0);
@@ -55,11 +61,13 @@ unsigned TglWindow::SceneList(int index) const
     return fSceneBase == 0 ? 0 : fSceneBase + static_cast<unsigned>(index);
 }
 
-void TglWindow::WriteText(const std::string& text, const TPoint3& at) const
+void TglWindow::WriteText(const std::string& text, const TPoint3& at, int line) const
 {
     if (fGlyphBase == 0)
         return;
     glRasterPos3d(at.x, at.y, at.z);
+    if (line != 0)
+        glBitmap(0, 0, 0, 0, 0, static_cast<float>(-line * kLabelLineHeight), nullptr);
     for (const char c : text) {
         const int code = static_cast<unsigned char>(c);
         if (code >= kFirstGlyph && code < kFirstGlyph + kGlyphCount)
@@ -67,47 +75,91 @@ void TglWindow::WriteText(const std::string& text, const TPoint3& at) const
     }
 }
 
-void TglWindow::initializeGL()
+// The context and its lists, made once; a failure is reported once.
+bool TglWindow::MakeContext()
 {
-    QOpenGLContext* current = context();
-    if (current->isOpenGLES() || current->format().profile() == QSurfaceFormat::CoreProfile) {
+    if (fGlyphBase != 0)
+        return true;
+    if (fFailed)
+        return false;
+    const QSurfaceFormat format = SurfaceFormat();
+    fContext = std::make_unique<QOpenGLContext>();
+    fContext->setFormat(format);
+    fSurface = std::make_unique<QOffscreenSurface>(screen());
+    fSurface->setFormat(format);
+    fSurface->create();
+    const bool usable = fContext->create() && !fContext->isOpenGLES() &&
+                        fContext->format().profile() != QSurfaceFormat::CoreProfile &&
+                        fSurface->isValid() && fContext->makeCurrent(fSurface.get());
+    if (!usable) {
+        fFailed = true;
+        fContext.reset();
+        fSurface.reset();
         emit ContextFailed(kContextFailedMessage);
-        return;
+        return false;
     }
-    disconnect(fContextGoing);
-    fContextGoing = connect(current, &QOpenGLContext::aboutToBeDestroyed, this, [this] {
-        makeCurrent();
-        ForgetLists();
-        doneCurrent();
-    }, Qt::DirectConnection);
     fGlyphBase = glGenLists(kGlyphCount);
     fSceneBase = glGenLists(fSceneListCount);
     BuildGlyphLists(fGlyphBase);
     fInitKode = 0;
     DiscardErrors();
+    return true;
 }
 
-void TglWindow::ForgetLists()
+bool TglWindow::makeCurrent()
 {
-    if (fGlyphBase != 0)
-        glDeleteLists(fGlyphBase, kGlyphCount);
-    if (fSceneBase != 0)
-        glDeleteLists(fSceneBase, fSceneListCount);
-    fGlyphBase = 0;
-    fSceneBase = 0;
+    return MakeContext() && fContext->makeCurrent(fSurface.get());
 }
 
-void TglWindow::paintGL()
+void TglWindow::doneCurrent()
 {
-    if (fGlyphBase == 0)
-        return;
+    if (fContext)
+        fContext->doneCurrent();
+}
+
+// One frame into the framebuffer, kept as the picture the window shows.
+bool TglWindow::DrawFrame()
+{
+    if (!makeCurrent())
+        return false;
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels(std::max(1, static_cast<int>(std::lround(width() * ratio))),
+                       std::max(1, static_cast<int>(std::lround(height() * ratio))));
+    // Without alpha, as a window's framebuffer: blending leaves no translucent pixels in the picture.
+    if (!fFramebuffer || fFramebuffer->size() != pixels)
+        fFramebuffer = std::make_unique<QOpenGLFramebufferObject>(pixels, QOpenGLFramebufferObject::Depth,
+                                                                  GL_TEXTURE_2D, GL_RGB8);
+    fFramebuffer->bind();
+    glViewport(0, 0, pixels.width(), pixels.height());
     emit Render();
     DiscardErrors();
+    glFlush();
+    fFrame = fFramebuffer->toImage();
+    fFrame.setDevicePixelRatio(ratio);
+    fFramebuffer->release();
+    doneCurrent();
+    return true;
 }
 
-void TglWindow::resizeGL(int, int)
+QImage TglWindow::grabFramebuffer()
+{
+    DrawFrame();
+    return fFrame;
+}
+
+void TglWindow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (DrawFrame())
+        painter.drawImage(QPoint(0, 0), fFrame);
+    else
+        painter.fillRect(rect(), Qt::white);
+}
+
+void TglWindow::resizeEvent(QResizeEvent* event)
 {
     ResetInitKode();
+    QWidget::resizeEvent(event);
 }
 
 void TglWindow::DiscardErrors() const

@@ -2,25 +2,31 @@
 
 #include "scene_primitives.h"
 
-#include <QOpenGLWidget>
+#include <QImage>
 #include <QString>
 #include <QSurfaceFormat>
+#include <QWidget>
 
+#include <memory>
 #include <string>
 
 class QMouseEvent;
+class QOffscreenSurface;
+class QOpenGLContext;
+class QOpenGLFramebufferObject;
 
-// The OpenGL drawing surface of the 3-D view: a legacy-GL compatibility context, 96 glyph display
-// lists for the characters 32 to 127, and display-list names for the owner's scene. Every list name
-// is reserved inside the context; when the context goes, the names are forgotten and reserved and
-// built again in the next one, whose first paint then sets the scene up again.
-class TglWindow : public QOpenGLWidget {
+// The OpenGL drawing surface of the 3-D view: a legacy-GL compatibility context that draws off screen,
+// 96 glyph display lists for the characters 32 to 127, and display-list names for the owner's scene.
+// Each frame is drawn into a framebuffer and painted as a picture, so the window holding the surface
+// keeps its own kind of drawing surface: opening the first view never makes the window system build
+// the main window again, which would show it black for a moment.
+class TglWindow : public QWidget {
     Q_OBJECT
 public:
     explicit TglWindow(int sceneListCount, QWidget* parent = nullptr);
     ~TglWindow() override;
 
-    // The surface the window asks for: compatibility profile, double buffer, a depth buffer.
+    // The surface the window asks for: compatibility profile, a depth buffer.
     static QSurfaceFormat SurfaceFormat();
 
     // 0 when the owner must set its scene up at this paint; reading it makes it 1.
@@ -32,9 +38,17 @@ public:
     // First of the 96 glyph list names; 0 while the context has none.
     unsigned GlyphBase() const { return fGlyphBase; }
 
-    // Text at a model point in the current colour, at its pixel size; characters outside 32..127
-    // draw nothing. Only while the context is current (painting or compiling a list).
-    void WriteText(const std::string& text, const TPoint3& at) const;
+    // Text at a model point in the current colour, at its pixel size, `line` text lines below the
+    // point; characters outside 32..127 draw nothing. Only while the context is current.
+    void WriteText(const std::string& text, const TPoint3& at, int line = 0) const;
+
+    // Makes the context (on first use) current; false when no usable context can be made.
+    bool makeCurrent();
+    void doneCurrent();
+    bool isValid() const { return fGlyphBase != 0; }
+
+    // Draws a frame now, as the window shows it.
+    QImage grabFramebuffer();
 
 signals:
     // A frame is to be drawn; the context is current.
@@ -46,18 +60,22 @@ signals:
     void ContextFailed(const QString& message);
 
 protected:
-    void initializeGL() override;
-    void paintGL() override;
-    void resizeGL(int width, int height) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void ForgetLists();
+    bool MakeContext();
+    bool DrawFrame();
     void DiscardErrors() const;
 
-    QMetaObject::Connection fContextGoing;
+    std::unique_ptr<QOffscreenSurface> fSurface;
+    std::unique_ptr<QOpenGLContext> fContext;
+    std::unique_ptr<QOpenGLFramebufferObject> fFramebuffer;
+    QImage fFrame;
+    bool fFailed = false;
     int fSceneListCount;
     int fInitKode = 0;
     unsigned fGlyphBase = 0;

@@ -5,7 +5,7 @@ TScene BuildScene(const TSceneSource& source, const TSceneOptions& options)
     TScene scene;
     scene.layers = DrawSoilLayers(source, options);
     if (options.ShowShaft) {
-        scene.shaft = DrawShaft(source.data, source.tables);
+        scene.shaft = DrawShaft(source.data, source.tables, source.designedLength);
         TPrimitives diagrams = DrawDiagrams(source, options);
         scene.shaft.insert(scene.shaft.end(), diagrams.begin(), diagrams.end());
     }

@@ -4,6 +4,7 @@
 #include "scene_options.h"
 #include "scene_primitives.h"
 
+#include <optional>
 #include <string>
 
 class TGraphPlot;
@@ -12,13 +13,15 @@ class TProjectTables;
 struct TResultPlots;
 
 // Everything a scene is built from. The plots are those of the main window; the diagrams come from
-// pltCombine or pltCombineD.
+// pltCombine or pltCombineD. `designedLength` is the length of a design-load run whose results are
+// loaded.
 struct TSceneSource {
     const TProgramData& data;
     const TProjectTables& tables;
     const TResultPlots& plots;
     TSceneExtents extents;
     char decimalSeparator = '.';
+    std::optional<double> designedLength = std::nullopt;
 };
 
 // The two parts of the scene the view compiles once and replays every frame.
@@ -31,8 +34,9 @@ TScene BuildScene(const TSceneSource& source, const TSceneOptions& options);
 
 // Water table and soil layers.
 TPrimitives DrawSoilLayers(const TSceneSource& source, const TSceneOptions& options);
-// The shaft with its exclusion zones and bell.
-TPrimitives DrawShaft(const TProgramData& data, const TProjectTables& tables);
+// The shaft with its exclusion zones and bell, as long as GetWallLength says.
+TPrimitives DrawShaft(const TProgramData& data, const TProjectTables& tables,
+                      std::optional<double> designed = std::nullopt);
 // The capacity diagrams of the combined plot the options choose, beside the shaft.
 TPrimitives DrawDiagrams(const TSceneSource& source, const TSceneOptions& options);
 // Three axes from the origin, each 80 pixels long at `pixelsPerUnit`.

@@ -28,9 +28,11 @@ double LastLayerBottom(const TProjectTables& tables)
     return rows > 0 ? static_cast<double>(tables.D.GetFloatValue(LayerColumn::kBottomDepth, rows - 1)) : 0.0;
 }
 
-double GetWallLength(const TProgramData& data, const TProjectTables& tables)
+double GetWallLength(const TProgramData& data, const TProjectTables& tables, std::optional<double> designed)
 {
-    return data.METHOD == 1 ? LastLayerBottom(tables) : static_cast<double>(data.PD);
+    if (data.METHOD != 1)
+        return static_cast<double>(data.PD);
+    return designed ? *designed : LastLayerBottom(tables);
 }
 
 double GetBellLength(const TProgramData& data)
@@ -41,13 +43,13 @@ double GetBellLength(const TProgramData& data)
     return std::fabs(diameter * ratio - diameter) / 2 / std::tan(angle * 3.14 / 180);
 }
 
-TSceneExtents GetMaxDims(const TProgramData& data, const TProjectTables& tables)
+TSceneExtents GetMaxDims(const TProgramData& data, const TProjectTables& tables, std::optional<double> designed)
 {
     const double halfWidth = GetWallWidth(data) * 5 * 2.5;
     const double waterDepth = static_cast<double>(data.WTD);
     const double x = waterDepth > 0 && halfWidth < waterDepth ? waterDepth : halfWidth;
     const double y = halfWidth;
-    const double z = std::max(GetWallLength(data, tables), LastLayerBottom(tables));
+    const double z = std::max(GetWallLength(data, tables, designed), LastLayerBottom(tables));
 
     TSceneExtents e;
     e.XMin = -x;

@@ -2,6 +2,8 @@
 
 #include "scene_primitives.h"
 
+#include <optional>
+
 class TProgramData;
 class TProjectTables;
 
@@ -9,8 +11,10 @@ class TProjectTables;
 double GetTopLength(const TProgramData& data);   // upper length without side resistance (TOPLENG)
 double GetBotLength(const TProgramData& data);   // bottom length without side resistance (BS)
 double GetWallWidth(const TProgramData& data);   // stem diameter (DSTART)
-// The shaft length shown: PD, or with the design load given (METHOD 1) the bottom of the last layer.
-double GetWallLength(const TProgramData& data, const TProjectTables& tables);
+// The shaft length shown: PD; with the design load given (METHOD 1) the length the run found while
+// its results are loaded (`designed`), else the bottom of the last layer.
+double GetWallLength(const TProgramData& data, const TProjectTables& tables,
+                     std::optional<double> designed = std::nullopt);
 // Height of the bell, with pi taken as 3.14.
 double GetBellLength(const TProgramData& data);
 // Depth of the bottom of the last soil layer, 0 without layers.
@@ -25,7 +29,8 @@ struct TSceneExtents {
     TPoint3 Centre;           // (0, 0, ZMin / 2), the point the view centres
 };
 
-TSceneExtents GetMaxDims(const TProgramData& data, const TProjectTables& tables);
+TSceneExtents GetMaxDims(const TProgramData& data, const TProjectTables& tables,
+                         std::optional<double> designed = std::nullopt);
 
 // Pixels per model unit that fit the scene into a client area with a margin of 25 pixels on each
 // side; never below what a client of 51 pixels gives, so tiny windows keep a positive scale.

@@ -159,7 +159,7 @@ void Draw(const TLabelPrimitive& label, const TglWindow& gl)
     glPushAttrib(GL_ENABLE_BIT);
     glDisable(GL_DEPTH_TEST);
     SetColour(label.colour);
-    gl.WriteText(label.text, label.position);
+    gl.WriteText(label.text, label.position, label.line);
     glPopAttrib();
 }
 

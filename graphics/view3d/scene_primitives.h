@@ -80,12 +80,17 @@ struct TLineStripPrimitive {
     bool closed = false;
 };
 
-// Text at a point, drawn at its pixel size facing the viewer, over everything else.
+// Text at a point, drawn at its pixel size facing the viewer, over everything else; `line` text lines
+// below the point, so that labels at one point stand one under the other.
 struct TLabelPrimitive {
     std::string text;
     TPoint3 position;
     TRgba colour;
+    int line = 0;
 };
+
+// The height in pixels of a line of label text: at least the height of the labels' glyphs.
+constexpr int kLabelLineHeight = 17;
 
 using TPrimitive = std::variant<TBoxPrimitive, TRectanglePrimitive, TPyramidPrimitive, TRingPrimitive,
                                 TDiscPrimitive, TFrustumPrimitive, TLineStripPrimitive, TLabelPrimitive>;

@@ -42,12 +42,12 @@ private:
 
 } // namespace
 
-TPrimitives DrawShaft(const TProgramData& data, const TProjectTables& tables)
+TPrimitives DrawShaft(const TProgramData& data, const TProjectTables& tables, std::optional<double> designed)
 {
     const double d = GetWallWidth(data);
     const double upper = GetTopLength(data);
     const double lower = GetBotLength(data);
-    const double length = GetWallLength(data, tables);
+    const double length = GetWallLength(data, tables, designed);
     const bool belled = data.RATIO > 0 && data.BELANGL > 0;
     const double bell = belled ? GetBellLength(data) : 0.0;
     const TRgba zone = belled ? kBelledZone : kStraightZone;

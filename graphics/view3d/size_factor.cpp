@@ -15,15 +15,3 @@ long double StepSizeFactor(long double value, int direction)
         return digit >= 10 ? 20 * power : (digit + 1) * power;
     return digit <= 1 ? 0.9L * power : (digit - 1) * power;
 }
-
-TWindowPlace PlaceCombinedPlots(int mainLeft, int mainTop, int mainWidth, int mainHeight, int width, int height)
-{
-    const auto half = [](double v) { return static_cast<int>(std::nearbyint(v)); };
-    TWindowPlace place{mainLeft + half(mainWidth * 3.0 / 4) - half(width / 2.0),
-                       mainTop + half(mainHeight / 2.0) - half(height / 2.0)};
-    if (place.top + height > mainTop + mainHeight)
-        place.top = mainTop + mainHeight - height;
-    if (place.left + width > mainLeft + mainWidth)
-        place.left = mainLeft + mainWidth - width;
-    return place;
-}

@@ -4,13 +4,3 @@
 // ..., 9 times the power of ten of its decade (up from 9 gives 10, up from 10 gives 20, down from 1
 // gives 0.9). A factor of 0 or below becomes 1. `direction` is +1 up, -1 down.
 long double StepSizeFactor(long double value, int direction);
-
-struct TWindowPlace {
-    int left = 0;
-    int top = 0;
-    friend bool operator==(const TWindowPlace&, const TWindowPlace&) = default;
-};
-
-// Where the "Combined Plots" window goes: centred at three quarters of the main window's width and
-// half its height, moved back inside the main window's right and bottom edges.
-TWindowPlace PlaceCombinedPlots(int mainLeft, int mainTop, int mainWidth, int mainHeight, int width, int height);

@@ -26,6 +26,12 @@ bool OnlyLeftWith(const TShiftState& s, bool shift, bool ctrl)
 
 } // namespace
 
+double ZoomDragFactor(double down, double height)
+{
+    const double drag = down / height;
+    return drag <= 0 ? 1 - drag : 1 / (1 + drag);
+}
+
 void TViewNavigator::SetScene(const TSceneExtents& extents)
 {
     fCentre = extents.Centre;
@@ -152,7 +158,7 @@ void TViewNavigator::UpdateMouseMove(TPixel at, const TShiftState& state)
         break;
     }
     case kZooming: {
-        const double factor = std::max(1 - (at.y - fDragOrigin.y) / height, kMinDragFactor);
+        const double factor = ZoomDragFactor(at.y - fDragOrigin.y, height);
         fDragBase.y = factor;
         SetZoom(fDragBase.x * factor);
         break;

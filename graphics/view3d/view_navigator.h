@@ -21,13 +21,17 @@ struct TPixel {
 // Mouse modes chosen on the main window's tool bar.
 enum TMouseOption : int { kNoMouseOption = 0, kPanning = 1, kZooming = 2, kRotating = 3, kZoomWindow = 4 };
 
+// The zoom factor of a zoom-mode drag `down` pixels downwards (negative upwards) in a window `height`
+// pixels high: dragging up enlarges, 2 times per window height; dragging down reduces by the inverse,
+// so that the reverse drag brings the zoom back to where it started.
+double ZoomDragFactor(double down, double height);
+
 // How the user looks at the scene: rotation, pan and zoom, the model-view matrix they give, and the
 // mouse drags that change them. Positions are pixels of the drawing area, y downwards.
 class TViewNavigator {
 public:
     static constexpr double kMinZoom = 1e-3;
     static constexpr double kMaxZoom = 1e4;
-    static constexpr double kMinDragFactor = 0.05;
 
     // Centres the view on the scene.
     void SetScene(const TSceneExtents& extents);

@@ -65,8 +65,10 @@ inline int CountColour(const QImage& frame, QRgb colour)
     return count;
 }
 
+// Shows the view and waits for its first frame.
 inline void ShowView(TDlgBlock& view)
 {
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QTRY_VERIFY(view.Surface()->isValid());
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "plot_depths.h"
 #include "scene_project.h"
 
 #include <string>
@@ -175,4 +176,33 @@ TEST(ShaftScene, DesignLoadShaftReachesTheLastLayer)
     EXPECT_EQ(discs[1].z, -55);
     project.Tables().D.SetRowCount(0);
     EXPECT_EQ(GetWallLength(project.Data(), project.Tables()), 0);
+}
+
+// While a design-load run's results are loaded the shaft is as long as the run found it (80 ft), not
+// down to the last layer's bottom (90 ft), which still bounds the scene; without results the shaft
+// reaches the last layer; a shaft of given length is PD either way.
+TEST(ShaftScene, DesignLoadShaftAsTheRunFoundIt)
+{
+    TSceneProject project;
+    TProgramData& data = project.Data();
+    data.DSTART = 2;
+    data.PD = 20;
+    data.METHOD = 1;
+    project.SetLayers({{kSand, 25}, {kClay, 90}});
+    TSceneProject::FillPlot(project.plots.pltCombine, 1, {{{0, 0}, {600, 40}, {1210, 80}}});
+    const std::optional<double> designed = DesignedLength(project.plots, data);
+    ASSERT_EQ(designed, 80.0);
+
+    EXPECT_EQ(GetWallLength(data, project.Tables(), designed), 80);
+    const auto discs = Only<TDiscPrimitive>(DrawShaft(data, project.Tables(), designed));
+    ASSERT_EQ(discs.size(), 2u);
+    EXPECT_EQ(discs[1].z, -80);
+    TSceneSource source = project.Source();
+    source.designedLength = designed;
+    EXPECT_EQ(Only<TDiscPrimitive>(BuildScene(source, TSceneOptions{}).shaft)[1].z, -80);
+    EXPECT_EQ(GetMaxDims(data, project.Tables(), designed).ZMin, -90);
+
+    EXPECT_EQ(Only<TDiscPrimitive>(DrawShaft(data, project.Tables()))[1].z, -90);
+    data.METHOD = 2;
+    EXPECT_EQ(GetWallLength(data, project.Tables(), designed), 20);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "size_factor.h"
+#include "window_place.h"
 
 #include <cmath>
 

@@ -95,7 +95,8 @@ TEST_F(Navigator, OtherButtonsApplyTheDragOnRelease)
     EXPECT_FALSE(view.Move({150, 50}, kLeft));  // no button pressed any more
 }
 
-// Dragging half the window height down halves the zoom, up multiplies it by 1.5; far down it stops at 0.05.
+// Dragging up enlarges by 1 + the drag in window heights (1.5 for half the height, 2 for all of it);
+// dragging down reduces by the inverse, so that one window height down halves the zoom.
 TEST_F(Navigator, ZoomDrag)
 {
     view.MouseOption = kZooming;
@@ -103,10 +104,24 @@ TEST_F(Navigator, ZoomDrag)
         int dy;
         double zoom;
     };
-    for (const Case c : {Case{150, 0.5}, Case{-150, 1.5}, Case{300, 0.05}, Case{900, 0.05}}) {
+    for (const Case c : {Case{-150, 1.5}, Case{-300, 2}, Case{150, 1 / 1.5}, Case{300, 0.5}, Case{900, 0.25}}) {
         view.RestartView();
         Drag({200, 150}, {200, 150 + c.dy});
         EXPECT_DOUBLE_EQ(view.UserZoom(), c.zoom) << c.dy;
+    }
+}
+
+// A zoom drag, then the same drag back, returns to the zoom it started from.
+TEST_F(Navigator, ReverseZoomDragReturns)
+{
+    view.MouseOption = kZooming;
+    for (const int dy : {300, -300, 150, -75, 900, 1}) {
+        view.RestartView();
+        view.Zooming(1.4142);
+        Drag({200, 150}, {200, 150 + dy});
+        EXPECT_NE(view.UserZoom(), 1.4142) << dy;
+        Drag({200, 150 + dy}, {200, 150});
+        EXPECT_NEAR(view.UserZoom(), 1.4142, 1e-12) << dy;
     }
 }
 
