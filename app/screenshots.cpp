@@ -2,7 +2,8 @@
 // it, and saves pictures of the main window at its first size with each input window, each plot window with curves,
 // the elevation view (also maximized), the 3D view and the windows after Window > Cascade (also in a small main
 // window); then, given a design-chart project, runs a copy of it switched to SI units and saves pictures of its
-// Graphics menu and its first chart. A tool for looking at the program; every box is answered by itself.
+// Graphics menu and its first chart; last, runs the design-load sample found beside the project and saves its 3D
+// view with the "Combined Plots" window. A tool for looking at the program; every box is answered by itself.
 
 #include "app_dialogs.h"
 #include "app_settings.h"
@@ -14,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
@@ -114,6 +116,34 @@ void GrabSiDesignChartRun(TMainForm& main, TAnsweringDialogs& dialogs, const QSt
     }
 }
 
+// The 3D view of the design-load sample beside the project, run, with its layer names and the
+// "Combined Plots" window showing the diagrams and their maximum values; the picture holds both windows.
+void GrabDesignLoadView(TMainForm& main, TAnsweringDialogs& dialogs, const QString& project)
+{
+    main.resize(1280, 860);
+    main.OpenProject(project, 1);
+    main.Actions().CompRun->trigger();
+    dialogs.Settle();
+    main.Actions().View3D->trigger();
+    main.Actions().ShowLayerLabels->trigger();
+    main.Actions().ShowLayerDepths->trigger();
+    main.Actions().ShowCombinedPlots->trigger();
+    dialogs.Settle();
+    QWidget* combined = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->windowTitle() == "Combined Plots")
+            combined = window;
+    if (!combined)
+        return;
+    for (QCheckBox* box : combined->findChildren<QCheckBox*>())
+        if (box->text() == "Show Plots" || box->text() == "Show Maximum Values")
+            box->click();
+    dialogs.Settle();
+    dialogs.GrabScreen(main.frameGeometry().united(combined->frameGeometry()),
+                       "3D view of a design load run with combined plots");
+    main.HideAll();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -134,6 +164,8 @@ int main(int argc, char** argv)
         QTextStream(stderr) << "borvik-screenshots: cannot copy the project\n";
         return 66;
     }
+    const QString designLoad = WorkCopy(
+        work, QFile::encodeName(QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteDir().filePath("design_load.kq8d")).constData());
     TAppSettings settings;
     TMainForm main(dialogs, settings);
     main.show();
@@ -218,6 +250,9 @@ int main(int argc, char** argv)
 
     if (!chartProject.isEmpty())
         GrabSiDesignChartRun(main, dialogs, chartProject);
+    main.Document().SetDataChanged(false);
+    if (!designLoad.isEmpty())
+        GrabDesignLoadView(main, dialogs, designLoad);
     main.Document().SetDataChanged(false);
     return 0;
 }

@@ -15,6 +15,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -158,11 +159,11 @@ void TDlgPileDiagrams::Place()
 {
     if (!parentWidget())
         return;
-    const QRect main = parentWidget()->window()->frameGeometry();
-    const QRect content = fHost.SceneContent();
-    const TWindowPlace place =
-        PlaceBesideScene({main.left(), main.top(), main.width(), main.height()},
-                         {content.left(), content.top(), content.width(), content.height()}, width(), height());
+    const QWidget* mainWindow = parentWidget()->window();
+    const auto rect = [](const QRect& r) { return TWindowRect{r.left(), r.top(), r.width(), r.height()}; };
+    const TWindowPlace place = PlaceBesideScene(rect(mainWindow->frameGeometry()),
+                                                rect(mainWindow->screen()->availableGeometry()),
+                                                rect(fHost.SceneContent()), width(), height());
     move(place.left, place.top);
 }
 

@@ -17,6 +17,8 @@ namespace {
 
 constexpr int kGlyphCount = 96;
 constexpr int kFirstGlyph = 32;
+// A bitmap of one blank pixel, to move the raster position.
+constexpr GLubyte kNoPixel[1] = {0};
 
 } // namespace
 
@@ -67,7 +69,7 @@ void TglWindow::WriteText(const std::string& text, const TPoint3& at, int line) 
         return;
     glRasterPos3d(at.x, at.y, at.z);
     if (line != 0)
-        glBitmap(0, 0, 0, 0, 0, static_cast<float>(-line * kLabelLineHeight), nullptr);
+        glBitmap(1, 1, 0, 0, 0, static_cast<float>(-line * kLabelLineHeight), kNoPixel);
     for (const char c : text) {
         const int code = static_cast<unsigned char>(c);
         if (code >= kFirstGlyph && code < kFirstGlyph + kGlyphCount)

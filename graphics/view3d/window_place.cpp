@@ -1,6 +1,7 @@
 #include "window_place.h"
 
 #include <cmath>
+#include <initializer_list>
 
 namespace {
 
@@ -25,7 +26,8 @@ TWindowPlace PlaceCombinedPlots(int mainLeft, int mainTop, int mainWidth, int ma
     return place;
 }
 
-TWindowPlace PlaceBesideScene(const TWindowRect& main, const TWindowRect& content, int width, int height)
+TWindowPlace PlaceBesideScene(const TWindowRect& main, const TWindowRect& screen, const TWindowRect& content,
+                              int width, int height)
 {
     const TWindowPlace place = PlaceCombinedPlots(main.left, main.top, main.width, main.height, width, height);
     const bool covers = content.width > 0 && content.height > 0 &&
@@ -34,10 +36,12 @@ TWindowPlace PlaceBesideScene(const TWindowRect& main, const TWindowRect& conten
     if (!covers)
         return place;
     const int right = content.left + content.width + kGap;
-    if (right + width <= main.left + main.width)
-        return {right, place.top};
     const int left = content.left - kGap - width;
-    if (left >= main.left)
-        return {left, place.top};
+    for (const TWindowRect& bounds : {main, screen}) {
+        if (right + width <= bounds.left + bounds.width)
+            return {right, place.top};
+        if (left >= bounds.left)
+            return {left, place.top};
+    }
     return place;
 }

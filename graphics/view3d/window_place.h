@@ -19,6 +19,7 @@ TWindowPlace PlaceCombinedPlots(int mainLeft, int mainTop, int mainWidth, int ma
 
 // Where the "Combined Plots" window goes so that it does not cover the scene's content (the drawn
 // scene with its labels): where PlaceCombinedPlots puts it when that leaves the content free, else
-// at that height beside the content, on its right or else on its left, inside the main window; where
-// neither side has room, where PlaceCombinedPlots puts it.
-TWindowPlace PlaceBesideScene(const TWindowRect& main, const TWindowRect& content, int width, int height);
+// at that height beside the content, on its right or else on its left: inside the main window where
+// there is room, else inside the screen; where neither side has room, where PlaceCombinedPlots puts it.
+TWindowPlace PlaceBesideScene(const TWindowRect& main, const TWindowRect& screen, const TWindowRect& content,
+                              int width, int height);

@@ -1,11 +1,17 @@
+#include "glyph_font.h"
+#include "plot_depths.h"
 #include "sample_run.h"
 #include "view_test_support.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QSurfaceFormat>
+#include <QWindow>
 
 #include <GL/gl.h>
 
@@ -46,6 +52,37 @@ void MouseDrag(QWidget* surface, QPoint from, QPoint to, Qt::KeyboardModifiers m
     QMouseEvent move(QEvent::MouseMove, to, surface->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, modifiers);
     QApplication::sendEvent(surface, &move);
     QTest::mouseRelease(surface, Qt::LeftButton, modifiers, to);
+}
+
+// A main window of the program's first size with a document area, shown.
+struct TMainWindow {
+    TMainWindow()
+    {
+        window.setCentralWidget(area);
+        window.resize(1280, 860);
+        window.show();
+    }
+    // The view in a sub-window of nine tenths of the area, as the main window opens it.
+    QMdiSubWindow* Open(TDlgBlock* view)
+    {
+        QMdiSubWindow* sub = area->addSubWindow(view);
+        sub->resize(area->size() * 0.9);
+        sub->show();
+        return sub;
+    }
+    QMainWindow window;
+    QMdiArea* area = new QMdiArea;
+};
+
+// The part of the frame that is not background, in screen coordinates.
+QRect InkOnScreen(TDlgBlock& view, const QImage& frame)
+{
+    QRect ink;
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x)
+            if (!IsWhite(frame.pixel(x, y)))
+                ink |= QRect(x, y, 1, 1);
+    return ink.translated(view.Surface()->mapToGlobal(QPoint(0, 0)));
 }
 
 } // namespace
@@ -378,6 +415,136 @@ private slots:
         sub->close();
         QCOMPARE(closed, 1);
         QTRY_VERIFY(guard.isNull());
+    }
+
+    // Opening the first view in a shown main window draws into the main window as it is: the window
+    // system is never asked for a new main window, which shows black until it is drawn again, and the
+    // main window's pixels stay those of its document area until the view's frame is there.
+    void openingKeepsTheMainWindow()
+    {
+        TSampleRun run("clay.kq8d");
+        TMainWindow main;
+        QVERIFY(QTest::qWaitForWindowExposed(&main.window));
+        const WId native = main.window.winId();
+        QWindow* handle = main.window.windowHandle();
+        QCOMPARE(handle->surfaceType(), QSurface::RasterSurface);
+        auto* view = new TDlgBlock(run.document->Project(), run.document->Tables(), run.plots);
+        main.Open(view);
+        for (int i = 0; i < 20 && !view->Surface()->isValid(); ++i) {
+            QTest::qWait(10);
+            const QImage screen = main.window.screen()->grabWindow(0).toImage();
+            const QRect inside = main.window.frameGeometry().adjusted(4, 4, -4, -4);
+            int black = 0;
+            for (int y = inside.top(); y < inside.bottom(); y += 16)
+                for (int x = inside.left(); x < inside.right(); x += 16)
+                    black += Brightness(screen.pixel(x, y)) < 30;
+            QVERIFY2(black < 20, qPrintable(QString::number(black)));
+        }
+        QTRY_VERIFY(view->Surface()->isValid());
+        QCOMPARE(main.window.winId(), native);
+        QCOMPARE(main.window.windowHandle(), handle);
+        QCOMPARE(handle->surfaceType(), QSurface::RasterSurface);
+        QVERIFY(!IsWhite(Frame(*view).pixel(ShaftMiddle(*view, run.document->Project(), run.document->Tables()))));
+    }
+
+    // The design-load sample's run finds 80 ft; its last layer ends at 90 ft. While the run's results
+    // are loaded the shaft ends at 80 ft, without them at 90 ft.
+    void designLoadShaftAsTheRunFoundIt()
+    {
+        TBareView bare("design_load.kq8d");
+        const TProgramData& data = bare.run.document->Project();
+        QCOMPARE(DesignedLength(bare.run.plots, data), std::optional<double>(80));
+        QCOMPARE(LastLayerBottom(bare.run.document->Tables()), 90.0);
+        bare.view.SetResultsLoaded(true);
+        ShowView(bare.view);
+        const auto axisAt = [&](double depth) {
+            return Frame(bare.view, "design_load_bare").pixel(PixelOfModelPoint(bare.view, {0.25, 0, -depth}));
+        };
+        QVERIFY(Near(axisAt(75), 64, 64, 64));
+        QVERIFY(IsWhite(axisAt(85)));
+        bare.view.SetResultsLoaded(false);
+        QVERIFY(Near(axisAt(85), 64, 64, 64));
+    }
+
+    // The three maximum values of the design-load sample all stand at the tip (80 ft): skin friction
+    // on the tip's line, tip resistance one line and total capacity two lines under it.
+    void labelsAtTheTipOneUnderTheOther()
+    {
+        TBareView bare("design_load.kq8d");
+        bare.view.SetResultsLoaded(true);
+        TSceneOptions options = bare.view.Options();
+        options.ShowUltimateEffects = true;
+        options.ShowUltimateEffectsValues = true;
+        bare.view.SetOptions(options);
+        ShowView(bare.view);
+        const QImage frame = Frame(bare.view, "design_load_values");
+        const int tip = PixelOfModelPoint(bare.view, {0, 0, -80}).y();
+        const auto inkRows = [&frame](QRgb colour) {
+            QList<int> rows;
+            for (int y = 0; y < frame.height(); ++y)
+                for (int x = 0; x < frame.width(); ++x)
+                    if (frame.pixel(x, y) == colour && !rows.contains(y))
+                        rows << y;
+            return rows;
+        };
+        // Below the diagrams, whose lines end at the tip, only the labels draw.
+        const auto labelRows = [&](QRgb colour) {
+            QList<int> rows = inkRows(colour);
+            rows.removeIf([tip](int y) { return y <= tip + 4; });
+            return rows;
+        };
+        QVERIFY(labelRows(qRgb(255, 0, 0)).isEmpty());
+        const QList<int> green = labelRows(qRgb(0, 255, 0));
+        const QList<int> blue = labelRows(qRgb(0, 0, 255));
+        QVERIFY(!green.isEmpty() && !blue.isEmpty());
+        QVERIFY(*std::max_element(green.begin(), green.end()) < *std::min_element(blue.begin(), blue.end()));
+        QVERIFY(*std::min_element(blue.begin(), blue.end()) > tip + kLabelLineHeight);
+    }
+
+    // The maximum-value labels stand one text line apart: a line is at least as high as the glyphs.
+    void labelLinesHoldTheGlyphs()
+    {
+        QVERIFY(QFontMetrics(LabelFont()).height() <= kLabelLineHeight);
+        QVERIFY(RasterizeGlyph(LabelFont(), '1').height <= kLabelLineHeight);
+    }
+
+    // "Combined Plots" over a sample's view, its layer names and labels shown, in a main window of the
+    // program's first size and of a larger one: the window opens beside everything the scene draws,
+    // inside the main window where there is room, else inside the screen.
+    void combinedPlotsBesideTheScene()
+    {
+        for (const char* sample : {"design_load.kq8d", "sand.kq8d", "mixed_rock.kq8d"}) {
+            for (const QSize size : {QSize(975, 660), QSize(1280, 860)}) {
+                TSampleRun run(sample);
+                TMainWindow main;
+                main.window.resize(size);
+                auto* view = new TDlgBlock(run.document->Project(), run.document->Tables(), run.plots);
+                view->SetResultsLoaded(true);
+                TSceneOptions options = view->Options();
+                options.ShowSoilLayerLabels = true;
+                options.ShowSoilLayerDepthLabels = true;
+                options.ShowUltimateEffects = true;
+                options.ShowUltimateEffectsValues = true;
+                view->SetOptions(options);
+                main.Open(view);
+                QVERIFY(QTest::qWaitForWindowExposed(&main.window));
+                QTRY_VERIFY(view->Surface()->isValid());
+                const QRect ink = InkOnScreen(*view, Frame(*view, QString(sample).replace(".kq8d", "_labels")));
+                QVERIFY(ink.width() > 100 && ink.height() > 100);
+                view->UltimateEffectsWindow();
+                TDlgPileDiagrams* window = view->DiagramsWindow();
+                QVERIFY(QTest::qWaitForWindowExposed(window));
+                const QRect placed = window->frameGeometry();
+                const QString where = QString("%1 in %2x%3: %4,%5 %6x%7 over %8,%9 %10x%11")
+                                          .arg(sample).arg(size.width()).arg(size.height())
+                                          .arg(placed.x()).arg(placed.y()).arg(placed.width()).arg(placed.height())
+                                          .arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height());
+                QVERIFY2(!placed.intersects(ink), qPrintable(where));
+                QVERIFY2(main.window.screen()->availableGeometry().contains(placed), qPrintable(where));
+                if (size.width() > 1000)
+                    QVERIFY2(main.window.frameGeometry().contains(placed), qPrintable(where));
+            }
+        }
     }
 };
 

@@ -30,3 +30,28 @@ TEST(SizeFactor, CombinedPlotsPlace)
     EXPECT_EQ(PlaceCombinedPlots(100, 50, 1000, 700, 295, 391), (TWindowPlace{100 + 750 - 148, 50 + 350 - 196}));
     EXPECT_EQ(PlaceCombinedPlots(0, 0, 400, 300, 293, 390), (TWindowPlace{400 - 293, 300 - 390}));
 }
+
+// Main window 975 x 660 at the origin, where the rule above puts the 293 x 390 window at (585, 135):
+// kept there when that leaves the scene's content free, else 8 pixels beside the content at that
+// height, right or else left, inside the main window or else inside the screen.
+TEST(SizeFactor, CombinedPlotsBesideTheScene)
+{
+    const TWindowRect main{0, 0, 975, 660};
+    const TWindowRect screen{0, 0, 1600, 1000};
+    struct Case {
+        const char* name;
+        TWindowRect content;
+        TWindowRect screen;
+        TWindowPlace place;
+    };
+    const Case cases[] = {
+        {"content left free", {0, 100, 200, 300}, screen, {585, 135}},
+        {"no content", {}, screen, {585, 135}},
+        {"right of it", {300, 168, 307, 269}, screen, {615, 135}},
+        {"left of it", {500, 168, 300, 269}, screen, {199, 135}},
+        {"right of it on the screen", {277, 168, 452, 269}, screen, {737, 135}},
+        {"no room anywhere", {100, 100, 850, 400}, {0, 0, 1000, 800}, {585, 135}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PlaceBesideScene(main, c.screen, c.content, 293, 390), c.place) << c.name;
+}
