@@ -10,6 +10,9 @@
 #include "child_kind.h"
 #include "main_actions.h"
 #include "main_form.h"
+#include "plot_form.h"
+#include "plot_legend.h"
+#include "plot_output.h"
 #include "project_document.h"
 #include "result_plots.h"
 
@@ -23,6 +26,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrinter>
+#include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -144,6 +149,31 @@ void GrabDesignLoadView(TMainForm& main, TAnsweringDialogs& dialogs, const QStri
     main.HideAll();
 }
 
+// The plot of a window saved as bitmaps of 6 by 4 inches at 72 and 300 pixels per inch, and printed
+// into a PDF file whose page is turned into a picture.
+void SaveAndPrint(const TPlotForm& form, TAnsweringDialogs& dialogs)
+{
+    const TLegendPlace legend{form.Legend()->pos(), form.size()};
+    for (int ppi : {72, 300}) {
+        TBitmapAttributes attributes;
+        attributes.PixelsPerInch = ppi;
+        attributes.Colours = TBitmapColours::TrueColour;
+        const QImage image = RenderPlotImage(form.Plot(), form.View(), legend, *BitmapPixelSize(attributes), attributes);
+        const QString path = QDir(dialogs.folder).filePath(QStringLiteral("%1_bitmap_%2_ppi.png").arg(++dialogs.count, 2, 10, QChar('0')).arg(ppi));
+        image.save(path);
+        QTextStream(stdout) << "saved " << path << "\n";
+    }
+    const QString pdf = QDir(dialogs.folder).filePath(QStringLiteral("printed.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPlotPrinter(printer);
+    printer.setOutputFileName(pdf);
+    PrintPlot(printer, form.Plot(), form.View(), legend);
+    const QString page = QDir(dialogs.folder).filePath(QStringLiteral("%1_printed_page").arg(++dialogs.count, 2, 10, QChar('0')));
+    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"),
+                                                   QStringLiteral("-singlefile"), pdf, page});
+    QTextStream(stdout) << "saved " << page << ".png\n";
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -219,6 +249,26 @@ int main(int argc, char** argv)
     }
     dialogs.Settle();
     dialogs.Grab(main, "small window");
+    main.HideAll();
+    main.resize(1280, 860);
+    dialogs.Settle();
+    TGraphPlot& total = main.Plots().pltTotal;
+    total.ShowLayers = total.LayerLineCount() > 0;
+    main.ShowPlot(total);
+    if (QMdiSubWindow* sub = main.MdiArea().activeSubWindow()) {
+        sub->showMaximized();
+        dialogs.Settle();
+        SaveAndPrint(*qobject_cast<TPlotForm*>(sub->widget()), dialogs);
+        sub->showNormal();
+        sub->resize(sub->widget()->minimumSize() + (sub->size() - sub->widget()->size()));
+        for (QAction* item : qobject_cast<TPlotForm*>(sub->widget())->PlotMenu()->actions())
+            if (item->menu() && item->text() == QStringLiteral("&Font Size"))
+                for (QAction* size : item->menu()->actions())
+                    if (size->data().toInt() == 40)
+                        size->trigger();
+        dialogs.Settle();
+        dialogs.Grab(*sub, "smallest window largest font");
+    }
     main.HideAll();
     main.resize(1280, 860);
     main.Actions().View3D->trigger();

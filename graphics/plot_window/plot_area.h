@@ -37,6 +37,8 @@ struct TDrawArea {
     QPoint PixelsPerInch{96, 96};
     // Height in pixels of the device's base font, before the plot's text size factor.
     int FontPixels = 14;
+    // The layout unit the layout chose: the text height of captions, tick labels and the legend box.
+    int TextPixels = 14;
     // Drawing into a bitmap.
     bool MessedUp = false;
     // Printing or saving: the legend box is drawn onto the page.
@@ -47,3 +49,10 @@ struct TDrawArea {
 
 // The base font height of a device: the screen's 14 pixels at 96 pixels per inch, scaled.
 int BaseFontPixels(int pixelsPerInchY);
+
+// The width of the frame, tick, grid and outline pens: the screen's 1 pixel at 96 pixels per inch,
+// scaled, so that paper and bitmaps look like the screen.
+int LinePixels(QPoint pixelsPerInch);
+
+// The pixels inside the frame's outline.
+QRect FrameInside(const TDrawArea& area);

@@ -5,6 +5,8 @@
 #include "data_edit.h"
 #include "graph_plot.h"
 #include "layer_fills.h"
+#include "layer_labels.h"
+#include "legend_box.h"
 #include "plot_fonts.h"
 #include "plot_mapping.h"
 #include "plot_style.h"
@@ -14,6 +16,7 @@
 #include <QPainter>
 #include <QPolygon>
 #include <QPolygonF>
+#include <QStringList>
 
 #include <cmath>
 
@@ -28,12 +31,23 @@ struct TPlotCanvas {
     int H;
     int Px;
     int Py;
-    // The pen width of curves and markers.
+    // The pen width of the frame, ticks, grid and outlines, and that of curves and markers.
+    int Pen;
     int CurvePen;
     char Separator;
 
-    QFont Font(int factor, bool bold = false) const { return PlotFont(Area.FontPixels * factor / 10, bold); }
+    // Captions, tick labels and legend entries.
+    QFont TextFont(bool bold = false) const { return PlotFont(H, bold); }
 };
+
+// A black outline `pen` pixels wide on the inner edge of `r`.
+void DrawOutline(QPainter& painter, const QRect& r, int pen)
+{
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), pen), Qt::black);
+    painter.fillRect(QRect(r.left(), r.bottom() - pen + 1, r.width(), pen), Qt::black);
+    painter.fillRect(QRect(r.left(), r.top(), pen, r.height()), Qt::black);
+    painter.fillRect(QRect(r.right() - pen + 1, r.top(), pen, r.height()), Qt::black);
+}
 
 QString Text(const std::string& s)
 {
@@ -61,7 +75,7 @@ void DrawCaptions(const TPlotCanvas& c)
     QPainter& p = c.Painter;
     const TGraphPlot& plot = c.Plot;
     const TPixelRect& b = c.Area.Bounds;
-    p.setFont(c.Font(plot.SizeFont, true));
+    p.setFont(c.TextFont(true));
     const QFontMetrics metrics = p.fontMetrics();
     const int centre = b.Left + b.Width() / 2;
     const bool title = !plot.UserCaption.empty();
@@ -88,9 +102,9 @@ void DrawTickGrid(const TPlotCanvas& c, const TAxisTicks& xTicks, const TAxisTic
 {
     QPainter& p = c.Painter;
     const TPixelRect& g = c.Area.GraphArea;
-    const QPen solid(Qt::black, 1);
-    const QPen dotted(Qt::black, 1, Qt::DotLine);
-    p.setFont(c.Font(c.Plot.SizeFont));
+    const QPen solid(Qt::black, c.Pen, Qt::SolidLine, Qt::FlatCap);
+    const QPen dotted(Qt::black, c.Pen, Qt::DotLine, Qt::FlatCap);
+    p.setFont(c.TextFont());
     const QFontMetrics metrics = p.fontMetrics();
     const int labelHeight = metrics.height();
 
@@ -186,28 +200,41 @@ void DrawLegendBox(const TPlotCanvas& c, const TLegendPlace& place)
     const std::vector<TLegendBoxEntry> entries = LegendBoxEntries(plot);
     if (entries.empty())
         return;
-    p.setFont(c.Font(plot.SizeFont));
-    const QFontMetrics metrics = p.fontMetrics();
-    const int th = metrics.height();
-    int widest = 0;
+    QStringList names;
     for (const TLegendBoxEntry& entry : entries)
-        widest = std::max(widest, metrics.horizontalAdvance(Text(plot.Lines(entry.Curve).LineName())));
-    const int rows = static_cast<int>(entries.size());
-    const QSize box(widest + 3 * c.Px / 16, c.Py / 32 + rows * (c.Py / 32 + th));
-    const QPoint origin = LegendBoxOrigin(c.Area, place, box);
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(Qt::white);
-    p.drawRect(QRect(origin, box));
-    p.setBrush(Qt::NoBrush);
-    const int x = origin.x() + c.Px / 16;
-    int y = origin.y() + c.Py / 32;
-    for (const TLegendBoxEntry& entry : entries) {
+        names << Text(plot.Lines(entry.Curve).LineName());
+    const auto legend = PlaceLegendBox(c.Area, place, static_cast<int>(names.size()), c.H, PlotTextMeasure(names, p.device()));
+    if (!legend)
+        return;
+    p.fillRect(legend->Box, Qt::white);
+    DrawOutline(p, legend->Box, c.Pen);
+    p.setFont(PlotFont(legend->FontPixels));
+    const int th = p.fontMetrics().height();
+    const int x = legend->Box.left() + c.Px / 16;
+    int y = legend->Box.top() + c.Py / 32;
+    for (size_t i = 0; i < entries.size(); ++i) {
         p.setPen(QPen(Qt::black, c.CurvePen));
-        DrawMarker(c, QPointF(x, y + th / 2), entry.Curve);
-        p.setPen(PaletteColour(entry.Position));
-        DrawTextAt(p, QPoint(x + c.Px / 16, y), Text(plot.Lines(entry.Curve).LineName()));
+        DrawMarker(c, QPointF(x, y + th / 2), entries[i].Curve);
+        p.setPen(PaletteColour(entries[i].Position));
+        DrawTextAt(p, QPoint(x + c.Px / 16, y), names.at(static_cast<qsizetype>(i)));
         y += c.Py / 32 + th;
     }
+}
+
+void DrawLayerLabel(const TPlotCanvas& c, const QRect& visible, const std::string& name)
+{
+    QPainter& p = c.Painter;
+    const QString text = Text(LayerLabelText(name));
+    if (text.isEmpty())
+        return;
+    const auto label = PlaceLayerLabel(visible, c.Area.FontPixels, SmallestTextPixels(c.Area.FontPixels), PlotTextMeasure({text}, p.device()));
+    if (!label)
+        return;
+    p.setFont(PlotFont(label->FontPixels));
+    p.setPen(Qt::black);
+    p.setBackgroundMode(Qt::OpaqueMode);
+    DrawTextAt(p, label->Box.topLeft(), text);
+    p.setBackgroundMode(Qt::TransparentMode);
 }
 
 void DrawLayerColumn(const TPlotCanvas& c)
@@ -216,13 +243,11 @@ void DrawLayerColumn(const TPlotCanvas& c)
     if (plot.LayerLineCount() == 0 || plot.LayerCount() == 0)
         return;
     QPainter& p = c.Painter;
-    const TPixelRect& column = c.Area.LayersArea;
+    const QRect column = c.Area.LayersArea.Pixels();
     const bool printerPictures = c.Area.PrintLegend && !c.Area.MessedUp;
     p.save();
-    p.setClipRect(column.Pixels());
-    p.setFont(c.Font(10));
+    p.setClipRect(column);
     p.setBackground(Qt::white);
-    const QFontMetrics metrics = p.fontMetrics();
     int top = c.Mapping.DataToPixel(0, plot.LayersTop).y();
     for (int i = 0; i < plot.LayerLineCount(); ++i) {
         const TLine& band = plot.LayerLines(i);
@@ -232,25 +257,20 @@ void DrawLayerColumn(const TPlotCanvas& c)
         const int bottom = c.Mapping.DataToPixel(0, point.y).y();
         const bool last = i == plot.LayerLineCount() - 1;
         const int code = std::isfinite(point.x) ? static_cast<int>(std::lround(point.x)) : 0;
-        p.setPen(QPen(Qt::black, 1));
-        p.setBrush(LayerFillBrush(code, printerPictures, c.Px));
-        p.setBackgroundMode(Qt::TransparentMode);
-        p.drawRect(column.Left, std::min(top, bottom), column.Width() - 2, std::abs(bottom - top) - (last ? 1 : 0));
-        const QString name = Text(band.LineName());
-        p.setBackgroundMode(Qt::OpaqueMode);
-        const QPoint textAt(column.Left + (column.Width() - metrics.horizontalAdvance(name)) / 2,
-                            (top + bottom) / 2 - metrics.height() / 2);
-        DrawTextAt(p, textAt, name);
+        const QRect outline(QPoint(column.left(), std::min(top, bottom)),
+                            QPoint(column.right() - 2, std::max(top, bottom) - (last ? 1 : 0)));
+        p.fillRect(outline, LayerFillBrush(code, printerPictures, c.Px));
+        DrawOutline(p, outline, c.Pen);
+        const int gap = 2 * c.Pen;
+        DrawLayerLabel(c, outline.intersected(column).adjusted(gap, gap, -gap, -gap), band.LineName());
         top = bottom;
     }
     p.restore();
 }
 
-void DrawFrame(QPainter& p, const TPixelRect& g)
+void DrawFrame(QPainter& p, const TPixelRect& g, int pen)
 {
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(g.Left, g.Top, g.Width(), g.Height());
+    DrawOutline(p, g.Pixels(), pen);
 }
 
 }  // namespace
@@ -260,9 +280,9 @@ void DrawPlot(QPainter& painter, const TDrawArea& area, const TGraphPlot& plot, 
 {
     const int px = area.PixelsPerInch.x();
     const int py = area.PixelsPerInch.y();
-    const int curvePen = (static_cast<int>(std::lround(px / 300.0)) + 1) * plot.WidthLine;
+    const int pen = LinePixels(area.PixelsPerInch);
     const TPlotCanvas c{painter, area, plot, TPlotMapping{view, area.GraphArea, plot.XOnTop},
-                        LayoutUnit(area, plot), px, py, curvePen, TDataEdit::UserDecimalSeparator()};
+                        area.TextPixels, px, py, pen, pen * plot.WidthLine, TDataEdit::UserDecimalSeparator()};
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.fillRect(area.Bounds.Pixels(), Qt::white);
@@ -277,11 +297,11 @@ void DrawPlot(QPainter& painter, const TDrawArea& area, const TGraphPlot& plot, 
         if (g.Width() >= 6 * c.H && g.Height() >= 6 * c.H)
             DrawTickGrid(c, xTicks, yTicks);
         DrawLines(c);
-        if (area.PrintLegend)
-            DrawLegendBox(c, legend);
         if (ShowsLayerColumn(plot))
             DrawLayerColumn(c);
-        DrawFrame(painter, g);
+        DrawFrame(painter, g, pen);
+        if (area.PrintLegend)
+            DrawLegendBox(c, legend);
     }
     painter.restore();
 }

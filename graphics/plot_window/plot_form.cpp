@@ -40,7 +40,6 @@ TPlotForm::TPlotForm(TGraphPlot& plot, IPlotDialogs* dialogs, QWidget* parent)
     fFullView = fView = GetLogicBounds(plot);
     ActivateForNewWindow(plot);
     fPlot.LegendFont = 15 * 72 / logicalDpiY();
-    SetupLegend();
     RefreshCurveEntries();
     fLegend->setVisible(plot.HasSomethingToDraw() && plot.ShowLegend);
     connect(fLegend, &TPlotLegend::EntryDoubleClicked, this,
@@ -86,7 +85,11 @@ void TPlotForm::UpdateMenu()
 
 void TPlotForm::SetupLegend()
 {
-    fLegend->SetFontPoints(fPlot.SizeFont * fPlot.LegendFont / 10);
+    const int points = fPlot.SizeFont * fPlot.LegendFont / 10 * fArea.TextPixels / std::max(1, LayoutUnit(fArea, fPlot));
+    if (points == fLegendPoints)
+        return;
+    fLegendPoints = points;
+    fLegend->SetFontPoints(points);
 }
 
 void TPlotForm::RefreshCurveEntries()
@@ -123,6 +126,7 @@ void TPlotForm::Layout(bool placeLegend)
     fArea.FontPixels = BaseFontPixels(logicalDpiY());
     fArea.SmoothCurves = true;
     LayoutScreen(fArea, fPlot);
+    SetupLegend();
     if (placeLegend)
         fLegendAtCorner = true;
     if (fLegend->Dragged())
@@ -217,7 +221,6 @@ void TPlotForm::SetMarkers(int markers)
 void TPlotForm::SetFontSize(int sizeFont)
 {
     fPlot.SizeFont = sizeFont;
-    SetupLegend();
     Layout(true);
 }
 

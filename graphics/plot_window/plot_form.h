@@ -34,6 +34,8 @@ public:
     const TFloatRect& FullView() const { return fFullView; }
     const TDrawArea& ScreenArea() const { return fArea; }
     TPlotLegend* Legend() const { return fLegend; }
+    // Where the on-screen legend lies, which places the legend box on paper and in bitmaps.
+    TLegendPlace LegendPlace() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -51,8 +53,8 @@ private:
     // The legend's entries and their visibility marks.
     void RefreshLegend();
     void UpdateMenu();
+    // The legend's font: the plot's size factor, made as much smaller as the layout made its text.
     void SetupLegend();
-    TLegendPlace LegendPlace() const;
     QPrinter& Printer();
 
     void ToggleLegend();
@@ -80,6 +82,7 @@ private:
     TFloatRect fView;
     // The legend follows the frame's corner until it is dragged.
     bool fLegendAtCorner = true;
+    int fLegendPoints = 0;
     bool fZooming = false;
     QPoint fZoomOrigin;
 };

@@ -1,6 +1,7 @@
 #include "plot_layout.h"
 
 #include "graph_plot.h"
+#include "text_fit.h"
 
 #include <algorithm>
 
@@ -23,18 +24,62 @@ int AxisMargin(int h, int pixelsPerInch)
     return 2 * h + pixelsPerInch / 8 + h / 8;
 }
 
-// The resolution and the layout unit of a layout, with the frame's left edge already placed.
-struct TLayoutUnits {
-    int Px;
-    int Py;
-    int H;
-};
-
-TLayoutUnits StartLayout(TDrawArea& area, const TGraphPlot& plot)
+// The frame for a layout unit h on a screen or a bitmap.
+void ScreenFrame(TDrawArea& area, const TGraphPlot& plot, int h)
 {
-    const TLayoutUnits units{area.PixelsPerInch.x(), area.PixelsPerInch.y(), LayoutUnit(area, plot)};
-    area.GraphArea.Left = area.Bounds.Left + AxisMargin(units.H, units.Px);
-    return units;
+    const int px = area.PixelsPerInch.x();
+    const int py = area.PixelsPerInch.y();
+    const TPixelRect& b = area.Bounds;
+    TPixelRect& g = area.GraphArea;
+    g.Left = b.Left + AxisMargin(h, px);
+    g.Right = b.Right - px / 4 - h / 2;
+    if (plot.XOnTop) {
+        g.Top = b.Top + AxisMargin(h, py);
+        g.Bottom = b.Bottom - py / 4 - h / 2;
+    } else {
+        g.Top = b.Top + h / 2 + py / 4;
+        g.Bottom = b.Bottom - AxisMargin(h, py);
+    }
+    if (!plot.UserCaption.empty()) {
+        if (plot.UserCaptionOnTop)
+            g.Top += h / 8 + h;
+        else
+            g.Bottom -= h;
+    }
+}
+
+// The same on a printer page.
+void PrintedFrame(TDrawArea& area, const TGraphPlot& plot, int h)
+{
+    const int px = area.PixelsPerInch.x();
+    const int py = area.PixelsPerInch.y();
+    const TPixelRect& b = area.Bounds;
+    TPixelRect& g = area.GraphArea;
+    g.Left = b.Left + AxisMargin(h, px);
+    g.Right = b.Right;
+    g.Top = plot.XOnTop ? b.Top + AxisMargin(h, py) : b.Top;
+    g.Bottom = plot.XOnTop ? b.Bottom : b.Bottom - AxisMargin(h, py);
+    if (!plot.UserCaption.empty()) {
+        if (plot.UserCaptionOnTop)
+            g.Top += py / 4;
+        else
+            g.Bottom -= py / 2;
+    }
+}
+
+// The frame of the largest layout unit, up to the plot's own, that leaves the frame at least half
+// of Bounds each way, so that a small area with large text keeps its captions apart.
+void LayoutFitted(TDrawArea& area, const TGraphPlot& plot, void (*frame)(TDrawArea&, const TGraphPlot&, int))
+{
+    const int unit = LayoutUnit(area, plot);
+    const int smallest = SmallestTextPixels(area.FontPixels);
+    const auto roomy = [&](int h) {
+        frame(area, plot, h);
+        return 2 * area.GraphArea.Width() >= area.Bounds.Width() && 2 * area.GraphArea.Height() >= area.Bounds.Height();
+    };
+    area.TextPixels = LargestFittingFont(unit, smallest, roomy).value_or(std::min(unit, smallest));
+    frame(area, plot, area.TextPixels);
+    PlaceLayerColumn(area, plot);
 }
 
 }  // namespace
@@ -51,41 +96,12 @@ bool ShowsLayerColumn(const TGraphPlot& plot)
 
 void LayoutScreen(TDrawArea& area, const TGraphPlot& plot)
 {
-    const auto [px, py, h] = StartLayout(area, plot);
-    const TPixelRect& b = area.Bounds;
-    TPixelRect& g = area.GraphArea;
-    g.Right = b.Right - px / 4 - h / 2;
-    if (plot.XOnTop) {
-        g.Top = b.Top + AxisMargin(h, py);
-        g.Bottom = b.Bottom - py / 4 - h / 2;
-    } else {
-        g.Top = b.Top + h / 2 + py / 4;
-        g.Bottom = b.Bottom - AxisMargin(h, py);
-    }
-    if (!plot.UserCaption.empty()) {
-        if (plot.UserCaptionOnTop)
-            g.Top += h / 8 + h;
-        else
-            g.Bottom -= h;
-    }
-    PlaceLayerColumn(area, plot);
+    LayoutFitted(area, plot, ScreenFrame);
 }
 
 void LayoutPrinted(TDrawArea& area, const TGraphPlot& plot)
 {
-    const auto [px, py, h] = StartLayout(area, plot);
-    const TPixelRect& b = area.Bounds;
-    TPixelRect& g = area.GraphArea;
-    g.Right = b.Right;
-    g.Top = plot.XOnTop ? b.Top + AxisMargin(h, py) : b.Top;
-    g.Bottom = plot.XOnTop ? b.Bottom : b.Bottom - AxisMargin(h, py);
-    if (!plot.UserCaption.empty()) {
-        if (plot.UserCaptionOnTop)
-            g.Top += py / 4;
-        else
-            g.Bottom -= py / 2;
-    }
-    PlaceLayerColumn(area, plot);
+    LayoutFitted(area, plot, PrintedFrame);
 }
 
 TPixelRect PrintBounds(const TPageMargins& margins, QPoint pixelsPerInch, const QMargins& unprintable, QSize paper)
@@ -103,16 +119,4 @@ QPoint KeepInside(QPoint topLeft, QSize size, QSize client)
     const int left = std::max(0, std::min(topLeft.x(), client.width() - size.width()));
     const int top = std::max(0, std::min(topLeft.y(), client.height() - size.height()));
     return QPoint(left, top);
-}
-
-QPoint LegendBoxOrigin(const TDrawArea& area, const TLegendPlace& place, QSize box)
-{
-    const TPixelRect& g = area.GraphArea;
-    const long long w = std::max(1, place.Window.width());
-    const long long hgt = std::max(1, place.Window.height());
-    const int x0 = g.Left + static_cast<int>(1LL * g.Width() * place.TopLeft.x() / w);
-    const int y0 = g.Top + static_cast<int>(1LL * g.Height() * place.TopLeft.y() / hgt);
-    const TPixelRect& b = area.Bounds;
-    const QPoint inside = KeepInside(QPoint(x0 - b.Left, y0 - b.Top), box, QSize(b.Width(), b.Height()));
-    return inside + QPoint(b.Left, b.Top);
 }

@@ -7,7 +7,7 @@
 
 class TGraphPlot;
 
-// The layout unit h: the device's base font height times the plot's text size factor.
+// The layout unit h asked for: the device's base font height times the plot's text size factor.
 int LayoutUnit(const TDrawArea& area, const TGraphPlot& plot);
 
 // The soil-layer column is drawn: asked for and the plot has soil-layer bands.
@@ -15,7 +15,8 @@ bool ShowsLayerColumn(const TGraphPlot& plot);
 
 // The frame and the soil-layer column inside Bounds on a screen or a bitmap: room for the captions
 // and tick labels at the side of each axis, for the user title, and a 4/5 inch column after a gap
-// of 1/5 inch at the right.
+// of 1/5 inch at the right. The layout unit is made smaller, down to half the base font, where it
+// would leave the frame less than half of Bounds either way; TextPixels holds the one used.
 void LayoutScreen(TDrawArea& area, const TGraphPlot& plot);
 
 // The same on a printer page, where the frame reaches the page's margins on the far sides.
@@ -44,6 +45,3 @@ struct TLegendPlace {
     QSize Window{1, 1};
 };
 
-// The legend box's top-left on paper: the on-screen place scaled into the frame, then moved so
-// that a box of `box` pixels stays inside Bounds.
-QPoint LegendBoxOrigin(const TDrawArea& area, const TLegendPlace& place, QSize box);

@@ -1,6 +1,8 @@
 #include "layer_fills.h"
+#include "legend_box.h"
 #include "logic_bounds.h"
 #include "plot_drawing.h"
+#include "plot_fonts.h"
 #include "plot_fixtures.h"
 #include "plot_layout.h"
 #include "plot_mapping.h"
@@ -8,6 +10,9 @@
 #include "plot_style.h"
 
 #include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>
@@ -87,6 +92,15 @@ void CheckFrame(const TRendered& r, const char* name)
     QVERIFY2(r.Image.pixel(midX, g.Bottom) == black, name);
     QVERIFY2(IsWhite(r.Image, QPoint(g.Right + 3, midY)), name);
     QVERIFY2(IsWhite(r.Image, QPoint(midX, g.Bottom + 3)), name);
+}
+
+// The legend box's text measure of a plot's curve names, on the device of `image`.
+TTextMeasure WidestName(const TGraphPlot& plot, QImage& image)
+{
+    QStringList names;
+    for (int i = 0; i < plot.LineCount(); ++i)
+        names << QString::fromStdString(plot.Lines(i).LineName());
+    return PlotTextMeasure(names, &image);
 }
 
 // Four level curves at y = 1, 2, 3, 4 from x = 0 to 10 (the first turning up to 5), without markers.
@@ -307,20 +321,21 @@ private slots:
         attributes.Colours = TBitmapColours::TrueColour;
         const QSize size = *BitmapPixelSize(attributes);
         const TLegendPlace place{{300, 200}, {400, 400}};
-        const QImage image = RenderPlotImage(plot, GetLogicBounds(plot), place, size, attributes)
-                                 .convertToFormat(QImage::Format_RGB32);
+        QImage image = RenderPlotImage(plot, GetLogicBounds(plot), place, size, attributes)
+                           .convertToFormat(QImage::Format_RGB32);
         QCOMPARE(image.size(), QSize(432, 288));
         TDrawArea area;
         area.Bounds = {0, 0, 432, 288};
         area.PixelsPerInch = {72, 72};
         area.FontPixels = BaseFontPixels(72);
         LayoutScreen(area, plot);
-        const QPoint origin = LegendBoxOrigin(area, place, {1, 1});
-        const QRect legend(origin, QSize(35, 45));
+        const auto box = PlaceLegendBox(area, place, 3, area.TextPixels, WidestName(plot, image));
+        QVERIFY(box);
+        const QRect legend = box->Box;
         QCOMPARE(CountColour(image, image.rect(), PaletteColour(1).rgb()), 0);
         QVERIFY(CountNear(image, legend, PaletteColour(2)) > 5);
         QVERIFY(CountNear(image, legend, PaletteColour(3)) > 5);
-        QCOMPARE(QColor(image.pixel(origin)), QColor(Qt::black));
+        QCOMPARE(QColor(image.pixel(legend.topLeft())), QColor(Qt::black));
     }
 
     void BitmapsTakeTheChosenColours()
@@ -343,6 +358,148 @@ private slots:
         const QImage sixteen = RenderPlotImage(plot, GetLogicBounds(plot), {}, size, attributes);
         QVERIFY(sixteen.colorCount() <= 16);
         QVERIFY(sixteen.colorTable().contains(PaletteColour(3).rgb()));
+    }
+
+    void SavedBitmapsKeepTheLegendWholeInsideTheFrame_data()
+    {
+        QTest::addColumn<int>("ppi");
+        QTest::addColumn<double>("inches");
+        QTest::addColumn<int>("sizeFont");
+        QTest::addColumn<bool>("legendShown");
+        QTest::newRow("72 ppi") << 72 << 1.0 << 10 << true;
+        QTest::newRow("300 ppi") << 300 << 1.0 << 10 << true;
+        QTest::newRow("72 ppi, four times the text") << 72 << 1.0 << 40 << true;
+        QTest::newRow("300 ppi, twice the text") << 300 << 1.0 << 20 << true;
+        QTest::newRow("smallest bitmap, four times the text") << 72 << 0.5 << 40 << true;
+        QTest::newRow("300 ppi, smallest bitmap") << 300 << 0.5 << 10 << true;
+    }
+
+    // Bitmaps of 6 by 4 inches times `inches`, the on-screen legend at the frame's bottom-right corner.
+    void SavedBitmapsKeepTheLegendWholeInsideTheFrame()
+    {
+        QFETCH(int, ppi);
+        QFETCH(double, inches);
+        QFETCH(int, sizeFont);
+        QFETCH(bool, legendShown);
+        TGraphPlot plot;
+        FillDepthPlot(plot, 4, 10);
+        for (int c = 0; c < 4; ++c)
+            plot.Lines(c).SetLineName("Dia=" + std::to_string(4 + c) + " ft (Top)");
+        FillLayers(plot, {{10, 20}, {7, 40}, {9, 60}});
+        plot.ShowLayers = true;
+        plot.SizeFont = sizeFont;
+        TBitmapAttributes attributes{4 * inches, 6 * inches, ppi, TBitmapColours::TrueColour};
+        const QSize size = *BitmapPixelSize(attributes);
+        const TLegendPlace corner{{850, 600}, {1000, 700}};
+        QImage image = RenderPlotImage(plot, GetLogicBounds(plot), corner, size, attributes)
+                           .convertToFormat(QImage::Format_RGB32);
+        TDrawArea area;
+        area.Bounds = {0, 0, size.width(), size.height()};
+        area.PixelsPerInch = {ppi, ppi};
+        area.FontPixels = BaseFontPixels(ppi);
+        LayoutScreen(area, plot);
+        const QRect inside = FrameInside(area);
+        // Curves are clipped to the frame: outside it only the legend could take their colours.
+        for (int colour = 1; colour < 4; ++colour)
+            QCOMPARE(CountNear(image, image.rect(), PaletteColour(colour))
+                         - CountNear(image, inside, PaletteColour(colour)),
+                     0);
+        const auto box = PlaceLegendBox(area, corner, 4, area.TextPixels, WidestName(plot, image));
+        QCOMPARE(bool(box), legendShown);
+        if (!box)
+            return;
+        const QRect b = box->Box;
+        QVERIFY(inside.contains(b));
+        QVERIFY(!b.intersects(area.LayersArea.Pixels()));
+        for (QPoint edge : {QPoint(b.center().x(), b.top()), QPoint(b.center().x(), b.bottom()),
+                            QPoint(b.left(), b.center().y()), QPoint(b.right(), b.center().y())})
+            QCOMPARE(QColor(image.pixel(edge)), QColor(Qt::black));
+        for (int colour = 1; colour < 4; ++colour)
+            QVERIFY(CountNear(image, b, PaletteColour(colour)) > 5);
+    }
+
+    void PrintedPagesHaveDottedGridsAndAClosedLayerColumn()
+    {
+        TGraphPlot plot;
+        FillLayers(plot, {{13, 20}, {13, 40}, {13, 60}});
+        plot.ShowLayers = true;
+        const TFloatRect view{0, 100, 0, 60};
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath("plot.pdf");
+        QPrinter printer(QPrinter::HighResolution);
+        SetUpPlotPrinter(printer);
+        printer.setOutputFileName(pdf);
+        QVERIFY(PrintPlot(printer, plot, view, {}));
+        const int ppi = printer.logicalDpiX();
+        TDrawArea area;
+        area.Bounds = PrintBounds(PrinterMargins(printer), {ppi, ppi}, {},
+                                  printer.pageLayout().fullRectPixels(ppi).size());
+        area.PixelsPerInch = {ppi, ppi};
+        area.FontPixels = BaseFontPixels(ppi);
+        LayoutPrinted(area, plot);
+
+        constexpr int kPictureInch = 300;
+        QCOMPARE(QProcess::execute("pdftoppm", {"-r", QString::number(kPictureInch), "-gray", "-png", "-singlefile",
+                                                pdf, folder.filePath("page")}),
+                 0);
+        const QImage page(folder.filePath("page.png"));
+        QVERIFY(!page.isNull());
+        const auto at = [&](int printerPixel) { return printerPixel * kPictureInch / ppi; };
+        const auto dark = [&](int x, int y) { return qGray(page.pixel(x, y)) < 128; };
+
+        // Down every column of the frame's inside, away from the ticks: no column is solid, and the
+        // vertical grid lines are dotted, about a third of their length dark.
+        const TPixelRect& g = area.GraphArea;
+        const int top = at(g.Top) + kPictureInch / 8;
+        const int bottom = at(g.Bottom) - 4;
+        double mostDark = 0;
+        for (int x = at(g.Left) + kPictureInch / 8; x < at(g.Right) - 4; ++x) {
+            int n = 0;
+            for (int y = top; y < bottom; ++y)
+                n += dark(x, y);
+            mostDark = std::max(mostDark, static_cast<double>(n) / (bottom - top));
+        }
+        QVERIFY2(mostDark > 0.2 && mostDark < 0.6, qPrintable(QString::number(mostDark)));
+
+        // Both sides of the soil-layer column are outlined all the way down.
+        const TPixelRect& column = area.LayersArea;
+        const int pen = LinePixels(area.PixelsPerInch);
+        const auto outlined = [&](int left, int right) {
+            int gaps = 0;
+            for (int y = at(column.Top) + 2; y < at(column.Bottom) - 2; ++y) {
+                bool found = false;
+                for (int x = at(left); x <= at(right) + 1; ++x)
+                    found = found || dark(x, y);
+                gaps += !found;
+            }
+            return gaps == 0;
+        };
+        QVERIFY(outlined(column.Left, column.Left + pen));
+        QVERIFY(outlined(column.Right - 2 - pen, column.Right - 2));
+    }
+
+    void LayerNamesFitWholeInTheVisiblePartOfTheirBands()
+    {
+        TGraphPlot plot;
+        FillDepthPlot(plot, 1, 5, 40);
+        FillLayers(plot, {{13, 20}, {13, 100}});
+        plot.LayerLines(0).SetLineName(" WEAK ROCK ");
+        plot.LayerLines(1).SetLineName("SAND");
+        plot.ShowLayers = true;
+        const TRendered r = Render(plot);
+        QCOMPARE(static_cast<double>(r.View.Bottom), 40.0);
+        const TPixelRect& column = r.Area.LayersArea;
+        const int first = r.Pixel(0, 0).y();
+        const int second = r.Pixel(0, 20).y();
+        const int end = r.Area.GraphArea.Bottom;
+        // The first name keeps clear of its band's sides, so none of it is cut off.
+        for (int y = first + 2; y < second - 1; ++y) {
+            QVERIFY(IsWhite(r.Image, {column.Left + 1, y}));
+            QVERIFY(IsWhite(r.Image, {column.Right - 3, y}));
+        }
+        QVERIFY(HasInk(r.Image, QRect(column.Left + 2, first + 2, column.Width() - 5, second - first - 3)));
+        // The second band reaches far below the plotted depth: its name stands in the part shown.
+        QVERIFY(HasInk(r.Image, QRect(column.Left + 2, second + 2, column.Width() - 5, end - second - 3)));
     }
 };
 

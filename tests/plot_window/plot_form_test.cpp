@@ -1,4 +1,5 @@
 #include "logic_bounds.h"
+#include "plot_layout.h"
 #include "plot_fixtures.h"
 #include "plot_form.h"
 #include "plot_legend.h"
@@ -413,6 +414,23 @@ private slots:
         w.Trigger("&Graph Title");
         QCOMPARE(w.Form->ScreenArea().GraphArea.Top, before.Top);
         QCOMPARE(w.Form->ScreenArea().GraphArea.Bottom, before.Bottom);
+    }
+
+    void SmallestWindowWithTheLargestTextKeepsTheLegendInsideTheFrame()
+    {
+        TGraphPlot plot;
+        FillDepthPlot(plot, 3, 5);
+        TWindow w(plot, {200, 150});
+        QCOMPARE(w.Form->size(), QSize(200, 150));
+        w.Choose("&Font Size", "4 * Default");
+        QCOMPARE(plot.SizeFont, 40);
+        const TDrawArea& area = w.Form->ScreenArea();
+        QVERIFY(area.TextPixels < LayoutUnit(area, plot));
+        QVERIFY(area.GraphArea.Top >= 2 * area.TextPixels);
+        QVERIFY(area.GraphArea.Pixels().contains(w.Form->Legend()->geometry()));
+        w.Choose("&Font Size", "&Default");
+        QCOMPARE(area.TextPixels, 14);
+        QVERIFY(area.GraphArea.Pixels().contains(w.Form->Legend()->geometry()));
     }
 };
 

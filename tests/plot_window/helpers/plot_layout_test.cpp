@@ -106,11 +106,33 @@ TEST(KeepInside, ClampsIntoTheClientAndNeverBelowZero)
     EXPECT_EQ(KeepInside({30, 40}, {500, 400}, client), QPoint(0, 0));
 }
 
-TEST(LegendBoxOrigin, ScalesTheScreenPlaceIntoTheFrameAndStaysOnThePage)
+TEST(LayoutScreen, SmallAreasMakeLargeTextSmallerToKeepHalfForTheFrame)
 {
-    TDrawArea area;
-    area.Bounds = {0, 0, 1000, 800};
-    area.GraphArea = {100, 100, 900, 700};
-    EXPECT_EQ(LegendBoxOrigin(area, {{200, 300}, {400, 600}}, {50, 50}), QPoint(500, 400));
-    EXPECT_EQ(LegendBoxOrigin(area, {{390, 590}, {400, 600}}, {300, 200}), QPoint(700, 600));
+    struct TCase {
+        QSize Size;
+        int SizeFont;
+        bool Title;
+        int TextPixels;
+    };
+    const std::vector<TCase> cases{
+        {{800, 600}, 10, false, 14}, {{800, 600}, 40, true, 56}, {{460, 300}, 40, false, 43},
+        {{200, 150}, 10, false, 14}, {{200, 150}, 40, false, 15}, {{200, 150}, 40, true, 10},
+        {{120, 100}, 40, true, 7},
+    };
+    for (const TCase& c : cases) {
+        TGraphPlot plot;
+        plot.SizeFont = c.SizeFont;
+        plot.UserCaption = c.Title ? "title" : "";
+        plot.UserCaptionOnTop = true;
+        TDrawArea area = Screen(c.Size.width(), c.Size.height());
+        LayoutScreen(area, plot);
+        const std::string name = std::to_string(c.Size.width()) + " x " + std::to_string(c.Size.height()) + " at "
+                                 + std::to_string(c.SizeFont);
+        EXPECT_EQ(area.TextPixels, c.TextPixels) << name;
+        EXPECT_GE(area.GraphArea.Top - area.Bounds.Top, 2 * area.TextPixels) << name;
+        if (area.TextPixels > 7) {
+            EXPECT_GE(2 * area.GraphArea.Width(), c.Size.width()) << name;
+            EXPECT_GE(2 * area.GraphArea.Height(), c.Size.height()) << name;
+        }
+    }
 }
