@@ -19,6 +19,8 @@
 #include <QStringList>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -237,17 +239,17 @@ void DrawLayerLabel(const TPlotCanvas& c, const QRect& visible, const std::strin
     p.setBackgroundMode(Qt::TransparentMode);
 }
 
-void DrawLayerColumn(const TPlotCanvas& c)
+// A soil-layer band: its rectangle, outline included, its fill code and its name.
+struct TBand {
+    QRect Outline;
+    int Code;
+    std::string Name;
+};
+
+std::vector<TBand> LayerBands(const TPlotCanvas& c, const QRect& column)
 {
     const TGraphPlot& plot = c.Plot;
-    if (plot.LayerLineCount() == 0 || plot.LayerCount() == 0)
-        return;
-    QPainter& p = c.Painter;
-    const QRect column = c.Area.LayersArea.Pixels();
-    const bool printerPictures = c.Area.PrintLegend && !c.Area.MessedUp;
-    p.save();
-    p.setClipRect(column);
-    p.setBackground(Qt::white);
+    std::vector<TBand> bands;
     int top = c.Mapping.DataToPixel(0, plot.LayersTop).y();
     for (int i = 0; i < plot.LayerLineCount(); ++i) {
         const TLine& band = plot.LayerLines(i);
@@ -257,13 +259,33 @@ void DrawLayerColumn(const TPlotCanvas& c)
         const int bottom = c.Mapping.DataToPixel(0, point.y).y();
         const bool last = i == plot.LayerLineCount() - 1;
         const int code = std::isfinite(point.x) ? static_cast<int>(std::lround(point.x)) : 0;
-        const QRect outline(QPoint(column.left(), std::min(top, bottom)),
-                            QPoint(column.right() - 2, std::max(top, bottom) - (last ? 1 : 0)));
-        p.fillRect(outline, LayerFillBrush(code, printerPictures, c.Px));
-        DrawOutline(p, outline, c.Pen);
-        const int gap = 2 * c.Pen;
-        DrawLayerLabel(c, outline.intersected(column).adjusted(gap, gap, -gap, -gap), band.LineName());
+        bands.push_back({QRect(QPoint(column.left(), std::min(top, bottom)),
+                               QPoint(column.right() - 2, std::max(top, bottom) - (last ? 1 : 0))),
+                         code, band.LineName()});
         top = bottom;
+    }
+    return bands;
+}
+
+// Every fill first, then the outlines and names, so that no fill covers a neighbour's outline.
+void DrawLayerColumn(const TPlotCanvas& c)
+{
+    const TGraphPlot& plot = c.Plot;
+    if (plot.LayerLineCount() == 0 || plot.LayerCount() == 0)
+        return;
+    QPainter& p = c.Painter;
+    const QRect column = c.Area.LayersArea.Pixels();
+    const bool printerPictures = c.Area.PrintLegend && !c.Area.MessedUp;
+    const std::vector<TBand> bands = LayerBands(c, column);
+    p.save();
+    p.setClipRect(column);
+    p.setBackground(Qt::white);
+    for (const TBand& band : bands)
+        p.fillRect(band.Outline, LayerFillBrush(band.Code, printerPictures, c.Px));
+    const int gap = 2 * c.Pen;
+    for (const TBand& band : bands) {
+        DrawOutline(p, band.Outline, c.Pen);
+        DrawLayerLabel(c, band.Outline.intersected(column).adjusted(gap, gap, -gap, -gap), band.Name);
     }
     p.restore();
 }

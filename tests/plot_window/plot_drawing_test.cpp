@@ -421,7 +421,7 @@ private slots:
     void PrintedPagesHaveDottedGridsAndAClosedLayerColumn()
     {
         TGraphPlot plot;
-        FillLayers(plot, {{13, 20}, {13, 40}, {13, 60}});
+        FillLayers(plot, {{1, 20}, {10, 40}, {7, 60}});
         plot.ShowLayers = true;
         const TFloatRect view{0, 100, 0, 60};
         QTemporaryDir folder;
