@@ -124,17 +124,32 @@ bool TDlgSoilLayers::ReadEntriesIntoRows()
 
 void TDlgSoilLayers::BuildGrid()
 {
-    const std::vector<TLayerGridColumn> columns = LayerGridColumns(fLoadedUnits, fLoadedLrfd);
-    LayerGrid->setRowCount(0);
-    LayerGrid->setColumnCount(static_cast<int>(columns.size()));
+    // Removing rows moves the focus, maybe into a row on its way out: the current layer stays as it was set.
+    const int focusLayer = fFocusLayer;
+    LayOutColumns();
     LayerGrid->setRowCount(static_cast<int>(fRows.size()));
+    fEntries.resize(fRows.size());
+    for (int layer = 0; layer < static_cast<int>(fRows.size()); ++layer)
+        FillRow(layer);
+    fFocusLayer = focusLayer;
+    ShowButtons();
+    for (QWidget* widget : {LayerGrid->parentWidget(), static_cast<QWidget*>(this)}) {
+        widget->layout()->invalidate();
+        widget->layout()->activate();
+    }
+}
+
+void TDlgSoilLayers::LayOutColumns()
+{
+    const std::vector<TLayerGridColumn> columns = LayerGridColumns(fLoadedUnits, fLoadedLrfd);
+    LayerGrid->setColumnCount(static_cast<int>(columns.size()));
     int width = 0;
+    const QFontMetrics metrics(LayerGrid->horizontalHeader()->font());
     for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
         const TLayerGridColumn& column = columns[static_cast<size_t>(c)];
         LayerGrid->setHorizontalHeaderItem(
             c, new QTableWidgetItem(QString::fromStdString(column.heading1 + "\n" + column.heading2)));
         // The widths of the layout, widened where this font needs more room for a heading.
-        const QFontMetrics metrics(LayerGrid->horizontalHeader()->font());
         const int needed = std::max(metrics.horizontalAdvance(QString::fromStdString(column.heading1)),
                                     metrics.horizontalAdvance(QString::fromStdString(column.heading2)))
                            + 2 * metrics.averageCharWidth();
@@ -147,40 +162,41 @@ void TDlgSoilLayers::BuildGrid()
                              + frame.right() + 2 * LayerGrid->frameWidth());
     LayerGrid->setFixedHeight(LayerGrid->horizontalHeader()->sizeHint().height() + 6 * kRowHeight
                               + 2 * LayerGrid->frameWidth());
+}
 
-    fEntries.assign(fRows.size(), {});
-    for (int layer = 0; layer < static_cast<int>(fRows.size()); ++layer) {
-        const TLayerRow& row = fRows[static_cast<size_t>(layer)];
+void TDlgSoilLayers::FillRow(int layer)
+{
+    // A row's controls live as long as the row: a click that activates the window acts on the control clicked.
+    const TLayerRow& row = fRows[static_cast<size_t>(layer)];
+    if (!LayerButton(layer)) {
         auto* button = new QPushButton(QStringLiteral("Edit Layer ") + QString::number(layer + 1));
         connect(button, &QPushButton::clicked, this, [this, layer] { ButtonClick(layer); });
         LayerGrid->setCellWidget(layer, 0, button);
-
-        auto* list = new QComboBox;
+    }
+    QComboBox* list = TypeList(layer);
+    if (!list) {
+        list = new QComboBox;
         for (const std::string& item : SoilTypeListItems())
             list->addItem(QString::fromStdString(item));
-        list->setCurrentIndex(row.soilType >= 1 && row.soilType <= list->count() ? row.soilType - 1 : -1);
         list->installEventFilter(this);
         connect(list, &QComboBox::activated, this, [this, layer](int index) { ComboChange(layer, index); });
         LayerGrid->setCellWidget(layer, 1, list);
+    }
+    list->setCurrentIndex(row.soilType >= 1 && row.soilType <= list->count() ? row.soilType - 1 : -1);
 
-        for (int c = kFirstNumberColumn; c < LayerGrid->columnCount(); ++c) {
+    std::vector<TBoundEntry*>& entries = fEntries[static_cast<size_t>(layer)];
+    entries.resize(static_cast<size_t>(LayerGrid->columnCount() - kFirstNumberColumn));
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (!entries[i]) {
             auto* edit = new TDataEdit;
             edit->SetMinVal(-NoLimit());
             edit->SetMaxVal(NoLimit());
             edit->installEventFilter(this);
-            auto* entry = new TBoundEntry(*edit);
-            entry->Load(row.*kNumberFields[c - kFirstNumberColumn]);
-            fEntries[static_cast<size_t>(layer)].push_back(entry);
-            LayerGrid->setCellWidget(layer, c, edit);
+            entries[i] = new TBoundEntry(*edit);
+            LayerGrid->setCellWidget(layer, kFirstNumberColumn + static_cast<int>(i), edit);
         }
+        entries[i]->Load(row.*kNumberFields[i]);
     }
-    ShowButtons();
-    for (QWidget* widget : {LayerGrid->parentWidget(), static_cast<QWidget*>(this)}) {
-        widget->layout()->invalidate();
-        widget->layout()->activate();
-    }
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        frame->adjustSize();
 }
 
 bool TDlgSoilLayers::eventFilter(QObject* watched, QEvent* event)

@@ -51,7 +51,11 @@ protected:
 private:
     // Reads every entry into the working copy; false when one refuses its text.
     bool ReadEntriesIntoRows();
+    // Headings, widths and controls of the grid for the working copy, the unit system and the method loaded.
     void BuildGrid();
+    void LayOutColumns();
+    // Gives a layer's row its controls, made when missing, and shows its values.
+    void FillRow(int layer);
     void ShowButtons();
     void ComboChange(int layer, int index);
     void Changed();

@@ -4,6 +4,7 @@
 #include "child_placement.h"
 #include "control_options.h"
 #include "dlg_export.h"
+#include "fixed_frame.h"
 #include "input_window.h"
 #include "input_windows.h"
 #include "main_actions.h"
@@ -161,7 +162,7 @@ QMdiSubWindow* TMainForm::AddChildWindow(QWidget* widget)
         sub->setWindowFlags(input->IsResizable() ? frame | Qt::WindowMaximizeButtonHint : frame);
         sub->adjustSize();
         if (!input->IsResizable())
-            sub->setFixedSize(sub->sizeHint());
+            TFixedFrame::Install(*sub);
     }
     sub->setWindowTitle(widget->windowTitle());
     connect(widget, &QWidget::windowTitleChanged, sub, &QWidget::setWindowTitle);
