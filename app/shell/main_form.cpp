@@ -208,11 +208,10 @@ bool TMainForm::HideAll()
     for (QMdiSubWindow* sub : fMdiArea->subWindowList(QMdiArea::CreationOrder))
         if (!sub->close())
             return false;
-    for (QPointer<QWidget>& child : fChildren) {
-        if (child && child->isVisible() && !child->close())
-            return false;
-        child = nullptr;
-    }
+    // The windows of their own beside the main window (the run options) are no child windows: they stay open.
+    for (QPointer<QWidget>& child : fChildren)
+        if (child && qobject_cast<QMdiSubWindow*>(child->parentWidget()))
+            child = nullptr;
     fPlotWindows.clear();
     fActiveChild = nullptr;
     return true;

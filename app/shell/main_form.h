@@ -78,8 +78,10 @@ public:
     // Makes the active input window store its values; false when it refused.
     bool DeactivateActiveChild();
     // Closes every child window in creation order through its normal close handling; false when one refused.
+    // The run-option windows are windows of their own and stay open.
     bool HideAll();
-    // Reloads every open input window from the project (after a unit or design-method switch).
+    // Reloads every open input window from the project: every change of the record that no window made (a unit
+    // or design-method switch, a save, another project) goes through here.
     void ReloadInputWindows();
     // Sets every enabled, checked and visible state of the menus and the tool bar.
     void UpdateActions();
@@ -144,7 +146,10 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    // Replaces the open project by `make`'s document after closing every child window.
+    // Writes the project file; the windows still open show what the save changed in the record.
+    void SaveDocument();
+    // Replaces the open project by `make`'s document after closing every child window; the windows that
+    // stay open show the new project.
     bool ReplaceDocument(const std::function<std::unique_ptr<TProjectDocument>()>& make);
     // Opens a project file with a file type, after the save question was answered.
     bool OpenProjectFile(const QString& fileName, int filter);

@@ -45,7 +45,14 @@ bool TMainForm::ReplaceDocument(const std::function<std::unique_ptr<TProjectDocu
     fDocument = std::move(document);
     ClearResults();
     UpdateCaption();
+    ReloadInputWindows();
     return true;
+}
+
+void TMainForm::SaveDocument()
+{
+    fDocument->Save();
+    ReloadInputWindows();
 }
 
 void TMainForm::FileNew()
@@ -107,7 +114,7 @@ bool TMainForm::FileSave()
         fDialogs.Question(this, kOverwriteQuestion.arg(QDir::toNativeSeparators(file)), false) !=
             IAppDialogs::TAnswer::Yes)
         return false;
-    fDocument->Save();
+    SaveDocument();
     return true;
 }
 
@@ -122,7 +129,7 @@ bool TMainForm::FileSaveAs()
     if (!chosen.isEmpty()) {
         Project().FileName = QFileInfo(chosen).absoluteFilePath().toStdString();
         UpdateCaption();
-        fDocument->Save();
+        SaveDocument();
         fSettings.Write();
         saved = true;
     }

@@ -1,11 +1,15 @@
 #include "data_edit.h"
 #include "input_test_helpers.h"
 #include "loading_windows.h"
+#include "main_actions.h"
 #include "message_box_closer.h"
 #include "program_data.h"
 #include "property_windows.h"
+#include "run_option_windows.h"
 #include "title_window.h"
 
+#include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -16,6 +20,7 @@ private slots:
     void labelsFollowTheUnitSystemWhileOpen();
     void refusedEntryKeepsTheWindowActiveAndStoresNothing();
     void maximumDiameterFixedForMultipleLengths();
+    void saveShowsWhatItChangedInOpenWindows();
     void lengthAndLoadClearEachOther();
     void compressionStoresReductionOne();
     void titleMarksChangesOnlyWhenChanged();
@@ -80,6 +85,29 @@ void TestPropertyWindows::maximumDiameterFixedForMultipleLengths()
     f.Activate(TChildKind::ShaftProps);
     QVERIFY(shaft.Entry(1).isEnabled());
     QVERIFY(!shaft.Note(1).isHidden());
+}
+
+// A save that changes the record shows at once in the windows still open: with multiple lengths the maximum
+// diameter is saved as the minimum, and the shaft window shows it and stores it back unchanged.
+void TestPropertyWindows::saveShowsWhatItChangedInOpenWindows()
+{
+    TShownMainForm f("sand.kq8d");
+    auto& shaft = f.Open<TfrmShaftpeneta>(TChildKind::ShaftProps);
+    TypeInto(shaft.Entry(1), "5");
+    auto& vary = f.Open<TfrmVaryLength>(TChildKind::VaryLength);
+    vary.CheckBox1->click();
+    QVERIFY(vary.Store());
+    f.Activate(TChildKind::WaterTable);
+    f.Activate(TChildKind::ShaftProps);
+    QCOMPARE(shaft.Entry(1).text(), QString("5"));
+    QVERIFY(!shaft.Entry(1).isEnabled());
+
+    f.form->Actions().FileSave->trigger();
+    QCOMPARE(f.form->Project().DIALIM, 3.0L);
+    QCOMPARE(shaft.Entry(1).text(), QString("3"));
+    f.Activate(TChildKind::WaterTable);
+    QCOMPARE(f.form->Project().DIALIM, 3.0L);
+    QVERIFY(!f.form->DataChanged());
 }
 
 void TestPropertyWindows::lengthAndLoadClearEachOther()

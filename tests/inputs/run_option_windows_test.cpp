@@ -1,10 +1,12 @@
 #include "about_box.h"
 #include "data_edit.h"
 #include "input_test_helpers.h"
+#include "main_actions.h"
 #include "program_data.h"
 #include "property_windows.h"
 #include "run_option_windows.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -62,6 +64,7 @@ private slots:
     void unitSwitchWhileOpen();
     void multipleLengthsReachTheReport();
     void designChartsReachTheReport();
+    void stayOpenAndShowTheProjectOpen();
     void aboutBox();
 };
 
@@ -226,6 +229,47 @@ void TestRunOptionWindows::designChartsReachTheReport()
                           "      MINIMUM SHAFT LENGTH      =   35.000  FT.",
                           "      DIAMETER INCREMENT        =    0.500  FT.",
                           "           1        0.2000\r\n           2        0.8000\r\n"});
+}
+
+// The run-option windows are no child windows: New, Open, Save As and a run leave them open, each time showing
+// the project open then, and nothing of a project left is stored into the next.
+void TestRunOptionWindows::stayOpenAndShowTheProjectOpen()
+{
+    TShownMainForm f("design_chart.kq8d");
+    TMainActions& a = f.form->Actions();
+    auto& charts = OpenActive<TfrmDesignCharts>(f, TChildKind::DesignCharts);
+    QVERIFY(charts.CheckBox1->isChecked());
+    QCOMPARE(charts.Entry(0).text(), QString("45"));
+    ActivateMainWindow(f);
+    QVERIFY(!f.form->DataChanged());
+
+    a.FileNew->trigger();
+    QCOMPARE(f.form->Child(TChildKind::DesignCharts), &charts);
+    QVERIFY(charts.isVisible());
+    QVERIFY(!charts.CheckBox1->isChecked());
+    QCOMPARE(charts.Entry(0).text(), QString("0"));
+    ActivateWindow(charts);
+    ActivateMainWindow(f);
+    QCOMPARE(f.form->Project().IChart, 0);
+    QCOMPARE(f.form->Project().PD, 0.0L);
+    QVERIFY(!f.form->DataChanged());
+
+    f.dialogs.openChoices = {{f.Sample("design_chart.kq8d"), 1}};
+    a.FileOpen->trigger();
+    QVERIFY(charts.isVisible());
+    QVERIFY(charts.CheckBox1->isChecked());
+    QCOMPARE(charts.Entry(1).text(), QString("30"));
+
+    auto& vary = OpenActive<TfrmVaryLength>(f, TChildKind::VaryLength);
+    ActivateMainWindow(f);
+    f.dialogs.saveChoices = {f.File("copy.kq8d")};
+    a.FileSaveAs->trigger();
+    a.CompRun->trigger();
+    QVERIFY(f.dialogs.informations.last().startsWith("Computations are completed."));
+    QCOMPARE(f.form->Child(TChildKind::DesignCharts), &charts);
+    QCOMPARE(f.form->Child(TChildKind::VaryLength), &vary);
+    QVERIFY(charts.isVisible() && vary.isVisible());
+    QVERIFY(f.dialogs.unexpected.isEmpty());
 }
 
 void TestRunOptionWindows::aboutBox()
