@@ -189,4 +189,4 @@ void TestRealWindows::firstClickOnATypeList()
 }
 
 QTEST_MAIN(TestRealWindows)
-#include "real_windows_test.moc"
+#include "input_windows_test.moc"
