@@ -121,6 +121,31 @@ void GrabSiDesignChartRun(TMainForm& main, TAnsweringDialogs& dialogs, const QSt
     }
 }
 
+// Soil Layers open while the design method goes from ASD to LRFD, then while the units go to SI, then in a
+// small main window; the project is put back as it was.
+void GrabSwitchedSoilLayers(TMainForm& main, TAnsweringDialogs& dialogs)
+{
+    if (!main.ShowChild(TChildKind::SoilLayers))
+        return;
+    const QSize size = main.size();
+    const bool lrfd = main.Project().NLRFD == 1;
+    main.Actions().MethodAsd->trigger();
+    dialogs.Settle();
+    main.Actions().MethodLrfd->trigger();
+    dialogs.Settle();
+    dialogs.Grab(main, "Soil Layers switched from ASD to LRFD while open");
+    main.Actions().UnitsSI->trigger();
+    dialogs.Settle();
+    dialogs.Grab(main, "Soil Layers switched to SI while open");
+    main.resize(800, 560);
+    dialogs.Settle();
+    dialogs.Grab(main, "Soil Layers in a small main window");
+    main.resize(size);
+    main.Actions().UnitsEnglish->trigger();
+    (lrfd ? main.Actions().MethodLrfd : main.Actions().MethodAsd)->trigger();
+    main.CloseChild(TChildKind::SoilLayers);
+}
+
 // The 3D view of the design-load sample beside the project, run, with its layer names and the
 // "Combined Plots" window showing the diagrams and their maximum values; the picture holds both windows.
 void GrabDesignLoadView(TMainForm& main, TAnsweringDialogs& dialogs, const QString& project)
@@ -226,6 +251,7 @@ int main(int argc, char** argv)
         main.CloseChild(kind);
     }
     main.Actions().UnitsEnglish->trigger();
+    GrabSwitchedSoilLayers(main, dialogs);
 
     main.Actions().CompRun->trigger();
     dialogs.Settle();
