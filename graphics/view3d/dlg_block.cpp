@@ -73,6 +73,11 @@ std::optional<double> TDlgBlock::DesignedLengthShown() const
     return fResultsLoaded ? DesignedLength(fPlots, fData) : std::nullopt;
 }
 
+double TDlgBlock::ShaftLength() const
+{
+    return GetWallLength(fData, fTables, DesignedLengthShown());
+}
+
 void TDlgBlock::SetResultsLoaded(bool loaded)
 {
     fResultsLoaded = loaded;

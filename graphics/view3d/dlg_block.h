@@ -59,6 +59,8 @@ public:
     // Whether the plots hold the results of the project's last run; while they do, a design-load
     // run's shaft is drawn as long as the run found it.
     void SetResultsLoaded(bool loaded);
+    // The length of the shaft the scene draws.
+    double ShaftLength() const;
 
     // Draws the current scene from the current view; rebuilds the scene and draws it.
     void RedrawFigure();

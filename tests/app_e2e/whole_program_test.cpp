@@ -147,6 +147,34 @@ private slots:
         QVERIFY2(f.dialogs.unexpected.isEmpty(), qPrintable(f.dialogs.unexpected.join("; ")));
         QVERIFY(QApplication::activeModalWidget() == nullptr);
     }
+
+    // The design-load sample's run finds 80 ft, above its last layer's bottom at 90 ft: the 3D view opened
+    // after the run, or after the project is opened again with its results, draws the 80 ft shaft; opened
+    // without results, the shaft reaches the last layer.
+    void designLoadViewDrawsTheRunsShaft()
+    {
+        TMainFormFixture f;
+        f.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+        f.form->Start({});
+        f.dialogs.openChoices = {{f.Sample("design_load.kq8d"), 1}};
+        TMainActions& a = f.form->Actions();
+        a.FileOpen->trigger();
+        const auto shaft = [&] {
+            a.View3D->trigger();
+            QApplication::processEvents();
+            return qobject_cast<TDlgBlock*>(f.form->Child(TChildKind::Block))->ShaftLength();
+        };
+        QCOMPARE(shaft(), 90.0);
+        a.CompRun->trigger();
+        QVERIFY(f.form->ShowOutput());
+        QCOMPARE(shaft(), 80.0);
+        a.FileNew->trigger();
+        a.RecentFiles[0]->trigger();
+        QVERIFY(f.form->ShowOutput());
+        QCOMPARE(shaft(), 80.0);
+        QVERIFY2(f.dialogs.unexpected.isEmpty(), qPrintable(f.dialogs.unexpected.join("; ")));
+    }
 };
 
 QTEST_MAIN(WholeProgramTest)
