@@ -25,8 +25,10 @@ int main(int argc, char** argv)
     TEngineRunResult result = RunEngineOnProject(project.string(), EngineLibraryPath());
     if (!result.called) {
         std::fprintf(stderr, "borvik-run: %s\n", result.message.c_str());
-        return 69;
+        return result.refused ? 65 : 69;
     }
+    if (!result.reason.empty())
+        std::fprintf(stderr, "borvik-run: %s\n", result.reason.c_str());
     std::printf("status: %d\n", static_cast<int>(result.status));
     return result.status;
 }

@@ -4,13 +4,18 @@
 #include "exceptions.h"
 #include "program_folder.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
-#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <system_error>
+#include <vector>
 
 namespace {
 
 constexpr const char* kBindFailed = "Attempt to initialize DLL failed";
+constexpr const char* kStopLineStart = "*** RUN STOPPED: ";
 
 // Makes a folder the current directory for its lifetime.
 class TScopedCurrentDirectory {
@@ -43,7 +48,72 @@ void DeleteIfExists(const std::string& fileName)
     std::filesystem::remove(fileName, ignored);
 }
 
+// A file the run writes or deletes in the project's folder, and what the run does with it.
+struct TRunFileUse {
+    std::string name;
+    std::string use;
+};
+
+std::vector<TRunFileUse> RunFileUses(const std::string& projectFile)
+{
+    const TRunFileList files = DeriveRunFiles(projectFile);
+    std::vector<TRunFileUse> uses = {
+        {engine::kNamesFile, "the run's file list, which the run writes and then deletes"},
+        {engine::kTzDiamFile, "a working file, which the run writes and then deletes"},
+        {engine::kChartFile, "a working file, which the run overwrites"},
+        {engine::kTzDataFile, "a working file, which the run overwrites"},
+        {engine::kRockMessageFile, "a working file, which the run overwrites"},
+    };
+    for (const engine::NamesFileLine& line : engine::kNamesFileLines) {
+        if (!*line.extension)
+            continue;
+        const std::string& name = files.*line.name;
+        const bool scratch = name == files.qwList || name == files.tzPlot || name == files.qwPlot;
+        uses.push_back({std::filesystem::path(name).filename().string(),
+                        std::string("the run's ") + line.role
+                            + (scratch ? ", which the run writes and then deletes" : ", which the run overwrites")});
+    }
+    return uses;
+}
+
+bool SameNameIgnoringCase(const std::string& a, const std::string& b)
+{
+    return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+
 } // namespace
+
+std::string RunFileClash(const std::string& projectFile)
+{
+    const std::string name = std::filesystem::path(projectFile).filename().string();
+    for (const TRunFileUse& use : RunFileUses(projectFile))
+        if (SameNameIgnoringCase(name, use.name))
+            return "The project file \"" + name + "\" cannot be run under its name: it is " + use.use
+                   + ".\nPlease save the project under another name.";
+    return {};
+}
+
+std::optional<std::filesystem::file_time_type> WriteTime(const std::string& file)
+{
+    std::error_code error;
+    const auto written = std::filesystem::last_write_time(file, error);
+    return error ? std::nullopt : std::optional(written);
+}
+
+std::string RunStopReason(const std::string& notesFile, std::optional<std::filesystem::file_time_type> before)
+{
+    const auto written = WriteTime(notesFile);
+    std::string stopLine;
+    if (written && written != before) {
+        std::ifstream notes(notesFile, std::ios::binary);
+        for (std::string line; std::getline(notes, line);)
+            if (line.starts_with(kStopLineStart))
+                stopLine = line.substr(4);
+    }
+    while (!stopLine.empty() && (stopLine.back() == '\r' || stopLine.back() == ' '))
+        stopLine.pop_back();
+    return stopLine.empty() ? "See the run notes: " + notesFile : stopLine;
+}
 
 std::string ReplaceExtension(const std::string& fileName, const std::string& extension)
 {
@@ -80,6 +150,11 @@ std::string EngineLibraryPath() { return ProgramFolder() + "/" + kEngineLibraryN
 TEngineRunResult RunEngineOnProject(const std::string& projectFile, const std::string& libraryPath)
 {
     TEngineRunResult result;
+    result.message = RunFileClash(projectFile);
+    if (!result.message.empty()) {
+        result.refused = true;
+        return result;
+    }
     TRunFileList files = DeriveRunFiles(projectFile);
     TScopedCurrentDirectory folder(std::filesystem::path(projectFile).parent_path());
     if (folder.Failed()) {
@@ -104,8 +179,11 @@ TEngineRunResult RunEngineOnProject(const std::string& projectFile, const std::s
             result.message = kBindFailed;
             return result;
         }
+        const auto notesBefore = WriteTime(files.notes);
         result.status = entry(engine::kRunMode);
         result.called = true;
+        if (result.status != engine::kStatusNormal)
+            result.reason = RunStopReason(files.notes, notesBefore);
         DeleteIfExists(engine::kTzDiamFile);
         DeleteIfExists(files.qwList);
         DeleteIfExists(files.tzPlot);

@@ -3,6 +3,8 @@
 #include "borvik_engine.h"
 
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 // The run sequence of the run command, without a window: file list, engine binding, the call, clean-up.
@@ -28,13 +30,30 @@ bool WriteNamesFile(const std::string& path, const TRunFileList& files);
 // Full name of the engine library beside the running program.
 std::string EngineLibraryPath();
 
+// Why a project cannot be run under its file's name: the run writes or deletes a file of that name in the
+// project's folder (its file list, a working or scratch file, a result file). Names are compared without
+// regard to case, as a folder of the engine's own platform would. Empty when the name is free.
+std::string RunFileClash(const std::string& projectFile);
+
+// The write time of a file, none when it does not exist.
+std::optional<std::filesystem::file_time_type> WriteTime(const std::string& file);
+
+// The reason a run that did not end normally gives the user: the stop line of its run notes, or, when the
+// notes hold none or were not written by the run (their write time is still `before`), the run notes file to
+// look into.
+std::string RunStopReason(const std::string& notesFile, std::optional<std::filesystem::file_time_type> before);
+
 struct TEngineRunResult {
-    bool called = false;  // the engine was bound and called
-    int32_t status = 0;   // its status, when called
-    std::string message;  // why it was not called
+    bool called = false;   // the engine was bound and called
+    bool refused = false;  // not called: the project's file is one the run writes or deletes
+    int32_t status = 0;    // its status, when called
+    std::string message;   // why it was not called
+    std::string reason;    // why the run did not end normally (RunStopReason), when called with such a status
 };
 
-// Runs the engine once on a saved project file (a full path): makes the project folder the current directory,
-// writes names.dat there, binds the library, calls IBORVIK in the run mode, deletes "TZDIAM.DAT", the three scratch files and
-// names.dat, and restores the current directory. When the library cannot be bound nothing is called or deleted.
+// Runs the engine once on a saved project file (a full path): refuses a project whose file the run would write
+// or delete (RunFileClash) before anything is written, makes the project folder the current directory, writes
+// names.dat there, binds the library, calls IBORVIK in the run mode, deletes "TZDIAM.DAT", the three scratch
+// files and names.dat, and restores the current directory. When the library cannot be bound nothing is called
+// or deleted.
 TEngineRunResult RunEngineOnProject(const std::string& projectFile, const std::string& libraryPath);

@@ -1,9 +1,10 @@
 // borvik-screenshots OUTPUT_FOLDER PROJECT [CHART_PROJECT]: opens a copy of the project in the main window, runs
 // it, and saves pictures of the main window at its first size with each input window, each plot window with curves,
-// the elevation view (also maximized), the 3D view and the windows after Window > Cascade (also in a small main
-// window); then, given a design-chart project, runs a copy of it switched to SI units and saves pictures of its
-// Graphics menu and its first chart; last, runs the design-load sample found beside the project and saves its 3D
-// view with the "Combined Plots" window. A tool for looking at the program; every box is answered by itself.
+// the elevation view (also maximized), the 3D view, the windows after Window > Cascade (also in a small main
+// window) and the boxes of a run the engine refuses; then, given a design-chart project, runs a copy of it switched
+// to SI units and saves pictures of its Graphics menu and its first chart; last, runs the design-load sample found
+// beside the project and saves its 3D view with the "Combined Plots" window. A tool for looking at the program;
+// every box is answered by itself.
 
 #include "app_dialogs.h"
 #include "app_settings.h"
@@ -26,6 +27,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QProcess>
 #include <QScreen>
@@ -38,10 +40,19 @@
 
 namespace {
 
-// Answers every box at once and notes what it said.
+// Answers every box at once and notes what it said; while `pictureBoxes` is set, takes a picture of each box.
 class TAnsweringDialogs : public IAppDialogs {
 public:
-    void Information(QWidget*, const QString& text) override { QTextStream(stdout) << "box: " << text << "\n"; }
+    void Information(QWidget* parent, const QString& text) override
+    {
+        QTextStream(stdout) << "box: " << text << "\n";
+        if (!pictureBoxes)
+            return;
+        std::unique_ptr<QMessageBox> box = InformationBox(parent, text);
+        box->show();
+        Settle();
+        Grab(*box, "box " + text.left(40));
+    }
     TAnswer Question(QWidget*, const QString&, bool) override { return TAnswer::No; }
     QString OpenFileName(QWidget*, const QString&, const QString&, const QStringList&, int&) override { return {}; }
     QString SaveFileName(QWidget*, const QString&, const QString&, const QStringList&, const QString&) override
@@ -80,6 +91,7 @@ public:
 
     QString folder;
     int count = 0;
+    bool pictureBoxes = false;
 };
 
 // Copies a project into the work folder; the copy's path, or an empty string when it cannot be copied.
@@ -324,6 +336,11 @@ int main(int argc, char** argv)
     main.HideAll();
     main.resize(1280, 860);
 
+    // A run the engine refuses: the box says why.
+    main.Project().DSTART = -2;
+    dialogs.pictureBoxes = true;
+    main.Actions().CompRun->trigger();
+    dialogs.pictureBoxes = false;
     if (!chartProject.isEmpty())
         GrabSiDesignChartRun(main, dialogs, chartProject);
     main.Document().SetDataChanged(false);

@@ -8,9 +8,16 @@ namespace {
 const QString kBoxTitle = QStringLiteral("Borvik 2017");
 }
 
+std::unique_ptr<QMessageBox> InformationBox(QWidget* parent, const QString& text)
+{
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Information, kBoxTitle, text, QMessageBox::Ok, parent);
+    box->setDefaultButton(QMessageBox::Ok);
+    return box;
+}
+
 void TQtAppDialogs::Information(QWidget* parent, const QString& text)
 {
-    QMessageBox::information(parent, kBoxTitle, text, QMessageBox::Ok);
+    InformationBox(parent, text)->exec();
 }
 
 IAppDialogs::TAnswer TQtAppDialogs::Question(QWidget* parent, const QString& text, bool withCancel)

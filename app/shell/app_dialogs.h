@@ -3,7 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class QDialog;
+class QMessageBox;
 class QWidget;
 
 // Every modal box and file dialog of the application goes through this seam, so tests can answer them.
@@ -26,6 +29,9 @@ public:
     // Runs a modal dialog and returns its result code.
     virtual int Exec(QDialog& dialog) = 0;
 };
+
+// The information box as the real dialogs show it, not yet shown.
+std::unique_ptr<QMessageBox> InformationBox(QWidget* parent, const QString& text);
 
 // The real boxes and dialogs.
 class TQtAppDialogs : public IAppDialogs {

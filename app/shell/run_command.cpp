@@ -33,6 +33,11 @@ bool ResultFileCounts(const std::string& file, std::optional<std::filesystem::fi
 
 void TMainForm::CompRun()
 {
+    // A project whose file the run would write or delete is refused before it is saved.
+    if (const std::string clash = RunFileClash(Project().FileName); !clash.empty()) {
+        fDialogs.Information(this, QString::fromStdString(clash));
+        return;
+    }
     bool saved = false;
     try {
         saved = FileSave();
@@ -63,8 +68,11 @@ void TMainForm::CompRun()
         fDialogs.Information(this, QString::fromStdString(result.message));
         return;
     }
-    fDialogs.Information(this, QStringLiteral("%1\n%2").arg(result.status == engine::kStatusNormal ? kCompleted : kCompletedWithErrors,
-                                                          kCheckOutput));
+    if (result.status == engine::kStatusNormal)
+        fDialogs.Information(this, QStringLiteral("%1\n%2").arg(kCompleted, kCheckOutput));
+    else
+        fDialogs.Information(this, QStringLiteral("%1\n%2\n\n%3")
+                                       .arg(kCompletedWithErrors, kCheckOutput, QString::fromStdString(result.reason)));
     HideAll();
     LoadResults(true, started);
 }

@@ -47,10 +47,11 @@ struct ProcessResult {
     int exitCode = -1;
 };
 
-ProcessResult RunCommand(const std::string& command)
+// The command's standard output, or with `errors` its error stream alone.
+ProcessResult RunCommand(const std::string& command, bool errors = false)
 {
     ProcessResult result;
-    std::FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
+    std::FILE* pipe = popen((command + (errors ? " 2>&1 >/dev/null" : " 2>/dev/null")).c_str(), "r");
     char buffer[256];
     while (std::fgets(buffer, sizeof buffer, pipe))
         result.output += buffer;
@@ -85,6 +86,79 @@ TEST(BorvikRun, ExitsWithTheEngineStatus)
     ProcessResult run = RunCommand(std::string("'") + BORVIK_BIN_DIR + "/borvik-run' '" + (folder / "empty.kq8d") + "'");
     EXPECT_EQ(run.output, "status: 14\n");
     EXPECT_EQ(run.exitCode, 14);
+}
+
+std::string BorvikRunCommand(const std::filesystem::path& project)
+{
+    return std::string("'") + BORVIK_BIN_DIR + "/borvik-run' '" + project.string() + "'";
+}
+
+TEST(BorvikRun, PrintsTheReasonARunStoppedOnItsErrorStream)
+{
+    TestFolder folder;
+    const std::string sample = ReadBytes(std::string(BORVIK_EXAMPLES) + "/sand.kq8d");
+    const size_t line4 = sample.find('\n', sample.find('\n', sample.find('\n') + 1) + 1) + 1;
+    // The smallest shaft diameter, the first item of line 4, becomes -2.
+    WriteBytes(folder / "bad.kq8d", sample.substr(0, line4) + "-2 " + sample.substr(sample.find(' ', line4) + 1));
+    ProcessResult run = RunCommand(BorvikRunCommand(folder / "bad.kq8d"), true);
+    EXPECT_EQ(run.exitCode, 14);
+    // The engine's console goes to the same stream; borvik-run's own line ends it.
+    const std::string marker = "borvik-run: RUN STOPPED: ";
+    const size_t own = run.output.find(marker);
+    ASSERT_NE(own, std::string::npos) << run.output;
+    const std::string reason = run.output.substr(own + 12, run.output.find('\n', own) - own - 12);
+    EXPECT_NE(reason.find("diameter (-2)"), std::string::npos) << reason;
+    EXPECT_NE(ReadBytes(folder / "bad.kq8r").find("*** " + reason), std::string::npos);
+}
+
+TEST(RunStopReason, TheStopLineOrTheRunNotesFile)
+{
+    TestFolder folder;
+    const std::string notes = folder / "p.kq8r";
+    EXPECT_EQ(RunStopReason(notes, std::nullopt), "See the run notes: " + notes);
+    WriteBytes(notes, " WARNING\r\n\r\n*** RUN STOPPED: layer 2, line 9: too deep \r\n");
+    EXPECT_EQ(RunStopReason(notes, std::nullopt), "RUN STOPPED: layer 2, line 9: too deep");
+    // Notes that the run did not write are an earlier run's.
+    EXPECT_EQ(RunStopReason(notes, WriteTime(notes)), "See the run notes: " + notes);
+    WriteBytes(notes, " WARNING\r\n");
+    EXPECT_EQ(RunStopReason(notes, std::nullopt), "See the run notes: " + notes);
+}
+
+TEST(RunFileClash, AProjectNamedAsAFileTheRunWritesOrDeletes)
+{
+    const std::vector<std::pair<std::string, std::string>> clashes = {
+        {"/w/X.kq8w", "the run's q-w listing file, which the run writes and then deletes"},
+        {"/w/X.kq8t", "the run's t-z plot file, which the run writes and then deletes"},
+        {"/w/X.KQ8Q", "the run's q-w plot file, which the run writes and then deletes"},
+        {"/w/X.kq8o", "the run's output file, which the run overwrites"},
+        {"/w/X.kq8r", "the run's runtime file, which the run overwrites"},
+        {"/w/TZDIAM.DAT", "a working file, which the run writes and then deletes"},
+        {"/w/names.dat", "the run's file list, which the run writes and then deletes"},
+        {"/w/Names.dat", "the run's file list, which the run writes and then deletes"},
+        {"/w/CHART.DAT", "a working file, which the run overwrites"},
+    };
+    for (const auto& [project, use] : clashes) {
+        const std::string name = std::filesystem::path(project).filename().string();
+        EXPECT_EQ(RunFileClash(project), "The project file \"" + name + "\" cannot be run under its name: it is " + use
+                                             + ".\nPlease save the project under another name.");
+    }
+    for (const char* free : {"/w/Pile.kq8d", "/w/Pile", "/w/names.dat.kq8d", "/names.dat/P.kq8d", "/w/kq8w", "/w/X.kq8"})
+        EXPECT_EQ(RunFileClash(free), "") << free;
+}
+
+TEST(BorvikRun, RefusesAProjectNamedAsAFileOfTheRunAndTouchesNothing)
+{
+    for (const char* name : {"X.kq8w", "X.kq8t", "X.kq8q", "TZDIAM.DAT", "names.dat", "Names.dat"}) {
+        TestFolder folder;
+        const std::string sample = ReadBytes(std::string(BORVIK_EXAMPLES) + "/sand.kq8d");
+        WriteBytes(folder / name, sample);
+        ProcessResult run = RunCommand(BorvikRunCommand(folder / name), true);
+        EXPECT_EQ(run.exitCode, 65) << name;
+        EXPECT_TRUE(run.output.starts_with(std::string("borvik-run: The project file \"") + name + "\" cannot be run"))
+            << run.output;
+        EXPECT_EQ(ReadBytes(folder / name), sample) << name;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1) << name;
+    }
 }
 
 TEST(BorvikRun, RefusesAProjectFileThatDoesNotExist)

@@ -141,6 +141,54 @@ private slots:
         QVERIFY(f.form->MdiArea().subWindowList().isEmpty());
     }
 
+    // The box of a refused run carries the engine's reason: the run notes' stop line names the value.
+    void aFailedRunSaysWhy()
+    {
+        TMainFormFixture f;
+        f.form->Start({});
+        f.dialogs.openChoices = {{f.Sample("sand.kq8d"), 1}};
+        f.form->Actions().FileOpen->trigger();
+        f.form->Project().DSTART = -2;
+        f.form->Actions().CompRun->trigger();
+        QVERIFY(!f.dialogs.informations.isEmpty());
+        const QString box = f.dialogs.informations.first();
+        QVERIFY2(box.startsWith("Computations are completed, but there may be errors.\nPlease, check output file for "
+                                "results or error messages.\n\nRUN STOPPED: "),
+                 qPrintable(box));
+        QVERIFY2(box.contains("-2"), qPrintable(box));
+        std::ifstream notes(ReplaceExtension(f.form->Project().FileName, ".kq8r"));
+        const std::string text((std::istreambuf_iterator<char>(notes)), {});
+        const QString stopLine = box.mid(box.indexOf("RUN STOPPED: "));
+        QVERIFY(text.find("*** " + stopLine.toStdString()) != std::string::npos);
+    }
+
+    // A project saved under the name of a file the run writes or deletes is refused before the run; the project
+    // file keeps its bytes and no file of the run is made.
+    void aProjectNamedAsAFileOfTheRunIsRefused()
+    {
+        for (const char* name : {"X.kq8w", "X.kq8t", "X.kq8q", "X.kq8o", "TZDIAM.DAT", "names.dat", "Names.dat"}) {
+            TMainFormFixture f;
+            f.form->Start({});
+            const QString project = f.File(name);
+            QVERIFY(QFile::copy(f.Sample("sand.kq8d"), project));
+            std::filesystem::remove(f.folder / "sand.kq8d");
+            std::ifstream in(project.toStdString(), std::ios::binary);
+            const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+            f.dialogs.openChoices = {{project, 1}};
+            f.form->Actions().FileOpen->trigger();
+            f.form->Actions().CompRun->trigger();
+            QCOMPARE(f.dialogs.informations.size(), 1);
+            QVERIFY2(f.dialogs.informations.first().startsWith(QString("The project file \"%1\" cannot be run").arg(name)),
+                     qPrintable(f.dialogs.informations.first()));
+            std::ifstream after(project.toStdString(), std::ios::binary);
+            QCOMPARE(std::string((std::istreambuf_iterator<char>(after)), {}), bytes);
+            std::vector<std::string> left;
+            for (const auto& entry : std::filesystem::directory_iterator(f.folder.Path()))
+                left.push_back(entry.path().filename().string());
+            QCOMPARE(left, std::vector<std::string>{name});
+        }
+    }
+
     void runClosesEveryChildWindow()
     {
         TMainFormFixture f;

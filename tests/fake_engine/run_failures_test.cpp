@@ -56,7 +56,10 @@ private slots:
         qputenv("FAKE_ENGINE_PLOT_SOURCE", QByteArray::fromStdString(plot));
         qputenv("FAKE_ENGINE_SCRATCH", "1");
         f.form->Actions().CompRun->trigger();
-        QCOMPARE(f.dialogs.informations, QStringList{"Computations are completed, but there may be errors.\n" + kCheck});
+        // The stand-in writes no run notes: the box names the file where a reason would be.
+        const QString notes = QString::fromStdString(ReplaceExtension(f.form->Project().FileName, ".kq8r"));
+        QCOMPARE(f.dialogs.informations, QStringList{"Computations are completed, but there may be errors.\n" + kCheck
+                                                     + "\n\nSee the run notes: " + notes});
         QVERIFY(f.form->ShowOutput());
         QVERIFY(f.form->Actions().ViewOutput->isEnabled());
         QVERIFY(f.form->Plots().pltSkin.LineCount() > 0);
