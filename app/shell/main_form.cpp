@@ -93,8 +93,7 @@ void TMainForm::SetDataChanged(bool changed)
 
 void TMainForm::UpdateCaption()
 {
-    setWindowTitle(QStringLiteral("BORVIK 2017.8.3 - ") +
-                   ProjectDisplayName(QString::fromStdString(Project().FileName)));
+    setWindowTitle(QStringLiteral("BORVIK 2017.8.3 - ") + ProjectDisplayName(ProjectFileName(Project().FileName)));
 }
 
 QWidget* TMainForm::Child(TChildKind kind) const

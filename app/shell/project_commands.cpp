@@ -120,8 +120,8 @@ bool TMainForm::FileSave()
 
 bool TMainForm::FileSaveAs()
 {
-    const QString current = FileName(Project());
-    const QString proposed = QFileInfo(ProposedSaveName(current.isEmpty() ? kNewProjectFileName : current)).fileName();
+    const QString current = ProjectFileName(Project().FileName);
+    const QString proposed = QFileInfo(ProposedSaveName(current)).fileName();
     const QString title = QStringLiteral("Save %1 As").arg(ProjectDisplayName(current));
     const QString chosen =
         fDialogs.SaveFileName(this, title, QDir::current().filePath(proposed), kSaveFilters, "kq8d");

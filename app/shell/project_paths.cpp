@@ -1,6 +1,7 @@
 #include "project_paths.h"
 
 #include "engine_run.h"
+#include "program_data.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,6 +15,11 @@ QString ProjectDisplayName(const QString& fileName)
     if (name.size() > 1 && name[0] >= 'a' && name[0] <= 'z')
         name[0] = name[0].toUpper();
     return name;
+}
+
+QString ProjectFileName(const std::string& fileName)
+{
+    return fileName.empty() ? QString(kNewProjectFileName) : QString::fromStdString(fileName);
 }
 
 std::optional<int> FilterByExtension(const QString& fileName)

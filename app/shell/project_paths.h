@@ -12,6 +12,10 @@
 // (any case) dropped; a first lower-case letter raised when the name is longer than one character.
 QString ProjectDisplayName(const QString& fileName);
 
+// The name a project goes by in the caption and in Save As: its file name, or the name of a new project when it
+// has none (a project file that could not be read whole leaves the project read so far without a file).
+QString ProjectFileName(const std::string& fileName);
+
 // The file type a project opens with by its extension alone: 1 for ".kq8d", 2 for ".kqd" (any case);
 // none for others. Used by the command line, dropped files and recent files.
 std::optional<int> FilterByExtension(const QString& fileName);

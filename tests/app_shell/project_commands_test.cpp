@@ -168,6 +168,26 @@ private slots:
         QCOMPARE(f.dialogs.saveTitles.size(), 1);
     }
 
+    // A file that cannot be read whole leaves the project read so far, without a file: the caption and Save As
+    // name it as a new project.
+    void aFailedOpenNamesTheProjectThatStaysCurrent()
+    {
+        TMainFormFixture f;
+        const QString cut = f.File("cut.kq8d");
+        std::ofstream(cut.toStdString()) << "Cut short\r\n1 \r\n";
+        f.form->Start({});
+        f.dialogs.openChoices = {{f.Sample("sand.kq8d"), 1}, {cut, 1}};
+        f.form->Actions().FileOpen->trigger();
+        f.form->Actions().FileOpen->trigger();
+        QCOMPARE(f.dialogs.informations.size(), 1);
+        QCOMPARE(f.form->Project().Title, std::string("Cut short"));
+        QCOMPARE(f.form->windowTitle(), kCaption + "NewShaft.kq8d");
+        f.dialogs.saveChoices = {""};
+        f.form->Actions().FileSave->trigger();
+        QCOMPARE(f.dialogs.saveTitles, QStringList{"Save NewShaft.kq8d As"});
+        QCOMPARE(QFileInfo(f.dialogs.saveProposals.value(0)).fileName(), QString("NewShaft.kq8d"));
+    }
+
     void recentFilesOpenAndAMissingOneChangesNothing()
     {
         TMainFormFixture f;
