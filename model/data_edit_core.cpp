@@ -40,6 +40,15 @@ void TDataEditCore::SetIntegerOnly(bool integerOnly)
     }
 }
 
+void TDataEditCore::SetFileReal(bool fileReal)
+{
+    fFileReal = fileReal;
+    if (fileReal) {
+        SetMaxVal(fMaxVal);
+        SetMinVal(fMinVal);
+    }
+}
+
 long double TDataEditCore::NumberOr(long double fallback) const
 {
     try {
@@ -58,6 +67,8 @@ void TDataEditCore::StoreLimit(long double& limit, long double value, bool upper
     value = upper ? std::max(value, fMinVal) : std::min(value, fMaxVal);
     if (fIntegerOnly)
         value = std::clamp(value, kIntMin, kIntMax);
+    if (fFileReal)
+        value = std::clamp(value, -kFileRealMax, kFileRealMax);
     limit = value;
     long double number = NumberOr(value);
     if (upper ? number > value : number < value)
@@ -122,6 +133,10 @@ std::string TDataEditCore::Validate()
     if (!(value <= fMaxVal)) {
         SetNumber(fMaxVal);
         return "Entry must be less than or equal to " + FormatEditNumber(fHex, fMaxVal, fDecimalSeparator);
+    }
+    if (fFileReal) {
+        if (std::string refusal = FileRealRefusal(value, fDecimalSeparator); !refusal.empty())
+            return refusal;
     }
     fText = FormatEditNumber(fHex, value, fDecimalSeparator);
     fOK = true;

@@ -24,6 +24,10 @@ public:
     void SetIntegerOnly(bool integerOnly);
     bool Hex() const { return fHex; }
     void SetHex(bool hex) { fHex = hex; }
+    // The value goes to a real of the project file: both limits stay within what the file holds, and a value
+    // too small for it (other than 0) is refused. Setting it re-applies both limits.
+    bool FileReal() const { return fFileReal; }
+    void SetFileReal(bool fileReal);
     long double MinVal() const { return fMinVal; }
     void SetMinVal(long double value);
     long double MaxVal() const { return fMaxVal; }
@@ -55,8 +59,8 @@ public:
     std::string Validate();
 
 private:
-    // Stores a limit, kept on its side of the other one and, for integers, within 32 bits; a
-    // number beyond the new limit becomes the limit.
+    // Stores a limit, kept on its side of the other one and, for integers, within 32 bits (for a file
+    // real, within the file's range); a number beyond the new limit becomes the limit.
     void StoreLimit(long double& limit, long double value, bool upper);
     // The current value, or the limit itself when the text cannot be evaluated.
     long double NumberOr(long double fallback) const;
@@ -66,6 +70,7 @@ private:
     bool fLoading = false;
     bool fIntegerOnly = false;
     bool fHex = false;
+    bool fFileReal = false;
     long double fMinVal = -kDefaultMaxVal;
     long double fMaxVal = kDefaultMaxVal;
     std::string fCaption;

@@ -90,7 +90,11 @@ std::string TFloatColumn::GetStringValue(int row) const
 
 void TFloatColumn::SetStringValue(int row, const std::string& text)
 {
-    SetFloatValue(row, EvaluateExpression(text, Table().Registry().DecimalSeparator));
+    const char separator = Table().Registry().DecimalSeparator;
+    const long double value = EvaluateExpression(text, separator);
+    if (const std::string refusal = FileRealRefusal(value, separator); !refusal.empty())
+        throw EAssignError(refusal);
+    SetFloatValue(row, value);
 }
 
 int TFloatColumn::GetMinWidth(const TTextMetrics& metrics) const

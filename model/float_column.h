@@ -20,6 +20,7 @@ public:
     void SetFloatValue(int row, long double value) override;
     // General format with 8 significant digits and the user's decimal separator.
     std::string GetStringValue(int row) const override;
+    // Evaluates the text; a value the project file cannot hold is refused (EAssignError) and not stored.
     void SetStringValue(int row, const std::string& text) override;
     int GetMinWidth(const TTextMetrics& metrics) const override;
     void SetUnits(int units) override;

@@ -170,6 +170,20 @@ std::string FormatDecimals(long double value, int decimals, char decimalSeparato
     return value < 0 ? "-" + text : text;
 }
 
+std::string FileRealRefusal(long double value, char decimalSeparator)
+{
+    auto limit = [&](long double bound) { return FormatGeneral(bound, kFileDigits, decimalSeparator); };
+    if (!std::isfinite(value))
+        return "Entry is not a finite number";
+    if (value > kFileRealMax)
+        return "Entry must be less than or equal to " + limit(kFileRealMax);
+    if (value < -kFileRealMax)
+        return "Entry must be greater than or equal to " + limit(-kFileRealMax);
+    if (value != 0 && std::fabs(value) < kFileRealMin)
+        return "Entry must be 0 or at least " + limit(kFileRealMin) + " in magnitude";
+    return {};
+}
+
 std::optional<long double> ParseNumber(std::string_view text, char decimalSeparator)
 {
     bool negative = !text.empty() && text[0] == '-';

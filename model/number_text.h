@@ -28,6 +28,15 @@ std::string FormatSingleValue(long double value, char decimalSeparator = '.');
 // ("3", "1.205", "0.5"); "0" for a value that rounds to zero. Not-finite values as FormatGeneral.
 std::string FormatDecimals(long double value, int decimals, char decimalSeparator = '.');
 
+// The engine reads every real of the project file in single precision: the file holds 0 and the magnitudes from
+// the smallest to the largest normal single-precision number, each limit as its 8 digits are written.
+constexpr long double kFileRealMax = 3.4028234E38L;
+constexpr long double kFileRealMin = 1.1754944E-38L;
+
+// Why the project file cannot hold the value, in the words of the numeric entry's limit messages (numbers with
+// the decimal separator given); empty when it can.
+std::string FileRealRefusal(long double value, char decimalSeparator = '.');
+
 // Reads a decimal number: an optional sign, digits with an optional decimal separator (at least
 // one digit), an optional exponent (E or e, optional sign, digits). Nothing else, no blanks.
 // A number beyond the range of long double gives an infinity; one too small for it gives zero.

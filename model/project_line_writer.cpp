@@ -23,6 +23,9 @@ void TProjectLineWriter::Float(long double value)
     if (!std::isfinite(value))
         throw EInOutError(Format("Cannot save the project: item %d of line %d is not a finite number.", fItem + 1,
                                  fLineNumber));
+    if (!FileRealRefusal(value).empty())
+        throw EInOutError(Format("Cannot save the project: item %d of line %d (%s) is beyond the file's numbers.",
+                                 fItem + 1, fLineNumber, FormatFileFloat(value)));
     Text(FormatFileFloat(value));
 }
 

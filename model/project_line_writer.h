@@ -4,8 +4,8 @@
 #include <string>
 
 // Builds the project file's text: items separated by one blank, lines ending with CR LF, reals
-// in the general format with 8 significant digits. A real that is not finite is refused with an
-// EInOutError naming its line and item.
+// in the general format with 8 significant digits. A real that is not finite, or that the file cannot hold
+// (FileRealRefusal), is refused with an EInOutError naming its line and item.
 class TProjectLineWriter {
 public:
     void Text(const std::string& text);

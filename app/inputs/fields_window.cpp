@@ -8,12 +8,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include <limits>
-
-long double NoLimit()
-{
-    return std::numeric_limits<long double>::max();
-}
 
 TBoundEntry& AddEntry(QGridLayout& grid, int row, int column, const QString& caption, const QString& units,
                       long double maxVal)
@@ -23,7 +17,7 @@ TBoundEntry& AddEntry(QGridLayout& grid, int row, int column, const QString& cap
     edit->SetCaption(caption);
     edit->SetUnitsString(units);
     edit->SetEditLabel(label);
-    edit->SetMinVal(-NoLimit());
+    edit->SetFileReal(true);
     edit->SetMaxVal(maxVal);
     grid.addWidget(label, row, column);
     grid.addWidget(edit, row, column + 1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "input_window.h"
+#include "number_text.h"
 
 #include <QString>
 
@@ -13,14 +14,11 @@ class QLabel;
 class TBoundEntry;
 class TDataEdit;
 
-// "No limit": the largest magnitude of the entries' numbers.
-long double NoLimit();
-
 // A numeric entry of a project window and the number of the record it edits.
 struct TFieldSpec {
     const char* caption;
     const char* units;     // units string; empty for none
-    long double maxVal;    // the entry's upper limit
+    long double maxVal;    // the entry's upper limit; kFileRealMax for none but the file's
     long double TProgramData::*field;
     const char* hint = "";
     const char* note = "";  // shown beside the entry

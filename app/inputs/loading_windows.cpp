@@ -18,7 +18,7 @@ TLoadingWindow::TLoadingWindow(TMainForm& main, TGiven given) : TInputWindow(mai
     layout->setSizeConstraint(QLayout::SetFixedSize);
     auto* mainGrid = new QGridLayout;
     fMain = &AddEntry(*mainGrid, 0, 0, length ? "Enter the proposed &length" : "Enter the &design load",
-                      length ? "L2" : "F2", NoLimit());
+                      length ? "L2" : "F2", kFileRealMax);
     layout->addLayout(mainGrid);
 
     auto* group = new QGroupBox("Type of Loading");

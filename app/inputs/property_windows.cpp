@@ -40,7 +40,7 @@ std::vector<TFieldSpec> ShaftSpecs()
          "Usual value for belled shafts is 3", "(Enter 0 for straight shaft)"},
         {"&Angle of Bell with Respect to Vertical,  Ang ", "deg", 90, &TProgramData::BELANGL,
          "Usual value for belled shafts is 45 degrees", "(Enter 0 for straight shaft)"},
-        {"Length of &Upper Exclusion Zone without Skin Friction, Lue", "L2", NoLimit(), &TProgramData::TOPLENG},
+        {"Length of &Upper Exclusion Zone without Skin Friction, Lue", "L2", kFileRealMax, &TProgramData::TOPLENG},
         {"Lenght of Bottom Portion of Shaft without Skin Friction, Lle", "L2", 100, &TProgramData::BS,
          "From top of bell for belled shafts or from base for straight shafts"},
         {"&Modulus of Elasticity of Drilled Shaft ", "F/L\u00B2", 300000000, &TProgramData::EPILE},
@@ -68,13 +68,13 @@ void TfrmShaftpeneta::AfterLoad()
 }
 
 TfrmWaterDepth::TfrmWaterDepth(TMainForm& main)
-    : TFieldsWindow(main, "Water Table", {{"&Depth of water table", "L2", NoLimit(), &TProgramData::WTD}})
+    : TFieldsWindow(main, "Water Table", {{"&Depth of water table", "L2", kFileRealMax, &TProgramData::WTD}})
 {
 }
 
 TfrmSafetyFactor::TfrmSafetyFactor(TMainForm& main)
     : TFieldsWindow(main, "Factor of Safety (F.S.)",
-                    {{"The F.S. applied to the ultimate &side friction", "", NoLimit(), &TProgramData::FST},
-                     {"The F.S. applied to the ultimate &base capacity", "", NoLimit(), &TProgramData::FSB}})
+                    {{"The F.S. applied to the ultimate &side friction", "", kFileRealMax, &TProgramData::FST},
+                     {"The F.S. applied to the ultimate &base capacity", "", kFileRealMax, &TProgramData::FSB}})
 {
 }

@@ -1,6 +1,7 @@
 #include "run_option_windows.h"
 
 #include "bound_entry.h"
+#include "count_entry.h"
 #include "data_edit.h"
 #include "fields_window.h"
 #include "main_form.h"
@@ -14,7 +15,6 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -71,7 +71,7 @@ void TRunOptionWindow::AddLengthEntry(QGridLayout& grid, const char* caption, st
 {
     fFields.push_back(field);
     const int row = grid.rowCount();
-    TBoundEntry& entry = AddEntry(grid, row, 0, caption, "L2", NoLimit());
+    TBoundEntry& entry = AddEntry(grid, row, 0, caption, "L2", kFileRealMax);
     fEntries.push_back(&entry);
     fGoverned.push_back(&entry.Edit());
     QStringList lines;
@@ -167,7 +167,7 @@ TfrmVaryLength::TfrmVaryLength(TMainForm& main)
 TfrmDesignCharts::TfrmDesignCharts(TMainForm& main)
     : TRunOptionWindow(main, TRunOption::DesignCharts, &TProgramData::IChart, "ASD/LRFD Design Charts",
                        "Compute ASD/LRFD Design Charts"),
-      EditNumber(new QSpinBox), StringGrid1(new QTableWidget(kSettlementCount, 2))
+      EditNumber(new TCountEntry(1, kSettlementCount)), StringGrid1(new QTableWidget(kSettlementCount, 2))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -187,7 +187,6 @@ TfrmDesignCharts::TfrmDesignCharts(TMainForm& main)
     auto* settlementLayout = new QGridLayout(settlements);
     auto* countLabel = new QLabel("Number of Points");
     countLabel->setBuddy(EditNumber);
-    EditNumber->setRange(1, kSettlementCount);
     settlementLayout->addWidget(countLabel, 0, 0);
     settlementLayout->addWidget(EditNumber, 0, 1);
     StringGrid1->verticalHeader()->hide();
@@ -208,7 +207,7 @@ TfrmDesignCharts::TfrmDesignCharts(TMainForm& main)
                             static_cast<QWidget*>(StringGrid1)})
         fGoverned.push_back(widget);
     FitSettlementColumn();
-    connect(EditNumber, &QSpinBox::valueChanged, this, &TfrmDesignCharts::ShowRows);
+    connect(EditNumber, &TCountEntry::valueChanged, this, &TfrmDesignCharts::ShowRows);
     connect(StringGrid1, &QTableWidget::itemChanged, this, &TfrmDesignCharts::FitSettlementColumn);
 }
 
@@ -245,14 +244,19 @@ void TfrmDesignCharts::LoadMore()
 bool TfrmDesignCharts::ReadMore()
 {
     fSettlements.clear();
-    for (int row = 0; row < std::clamp(EditNumber->value(), 1, kSettlementCount); ++row) {
+    if (!EditNumber->Edit().CloseQuery())
+        return false;
+    const char separator = TDataEdit::UserDecimalSeparator();
+    for (int row = 0; row < EditNumber->value(); ++row) {
         const size_t index = static_cast<size_t>(row);
         const QString text = StringGrid1->item(row, 1)->text();
         const std::optional<long double> value = text == fShownTexts[index]
                                                      ? std::optional<long double>(fShownSettlements[index])
-                                                     : ParseSettlement(text, TDataEdit::UserDecimalSeparator());
-        if (!value) {
-            Main().Dialogs().Information(this, QStringLiteral("'%1' is not a valid floating point value").arg(text));
+                                                     : ParseSettlement(text, separator);
+        const QString refusal = !value ? QStringLiteral("'%1' is not a valid floating point value").arg(text)
+                                       : QString::fromStdString(FileRealRefusal(*value, separator));
+        if (!refusal.isEmpty()) {
+            Main().Dialogs().Information(this, refusal);
             StringGrid1->setCurrentCell(row, 1);
             StringGrid1->setFocus(Qt::OtherFocusReason);
             return false;

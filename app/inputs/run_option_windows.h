@@ -11,9 +11,9 @@
 class QCheckBox;
 class QGroupBox;
 class QLabel;
-class QSpinBox;
 class QTableWidget;
 class TBoundEntry;
+class TCountEntry;
 class TDataEdit;
 
 // A window of its own beside the main window that switches a run option on and sets its ranges. It loads
@@ -76,7 +76,7 @@ class TfrmDesignCharts : public TRunOptionWindow {
 public:
     explicit TfrmDesignCharts(TMainForm& main);
 
-    QSpinBox* EditNumber;
+    TCountEntry* EditNumber;  // "Number of Points": the grid shows as many settlements as it accepts
     QTableWidget* StringGrid1;
 
 protected:

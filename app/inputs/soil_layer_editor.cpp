@@ -189,8 +189,7 @@ void TDlgSoilLayers::FillRow(int layer)
     for (size_t i = 0; i < entries.size(); ++i) {
         if (!entries[i]) {
             auto* edit = new TDataEdit;
-            edit->SetMinVal(-NoLimit());
-            edit->SetMaxVal(NoLimit());
+            edit->SetFileReal(true);
             edit->installEventFilter(this);
             entries[i] = new TBoundEntry(*edit);
             LayerGrid->setCellWidget(layer, kFirstNumberColumn + static_cast<int>(i), edit);

@@ -95,8 +95,7 @@ QWidget* TDlgSoils::BuildPage(TSoilPage page)
             edit->SetUnitsString(field->units);
             if (subRow == kLayerTopRow)
                 edit->SetEditLabel(caption);
-            edit->SetMinVal(-NoLimit());
-            edit->SetMaxVal(NoLimit());
+            edit->SetFileReal(true);
             if (field->kind == TSoilFieldKind::Whole) {
                 const auto& range = dynamic_cast<const TIntColumn&>(parameterTemplate.Columns(field->column));
                 edit->SetMinVal(range.Minimum);

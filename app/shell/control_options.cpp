@@ -23,6 +23,7 @@ TDataEdit* LengthEntry(QGridLayout* grid, int row, const QString& caption)
     auto* entry = new TDataEdit;
     entry->SetCaption(caption);
     entry->SetUnitsString("L2");
+    entry->SetFileReal(true);
     entry->SetEditLabel(label);
     grid->addWidget(label, row, 0);
     grid->addWidget(entry, row, 1);

@@ -49,6 +49,11 @@ void TDataEdit::SetIntegerOnly(bool integerOnly)
     WithCore([&](TDataEditCore& core) { core.SetIntegerOnly(integerOnly); });
 }
 
+void TDataEdit::SetFileReal(bool fileReal)
+{
+    WithCore([&](TDataEditCore& core) { core.SetFileReal(fileReal); });
+}
+
 void TDataEdit::SetMinVal(long double value)
 {
     WithCore([&](TDataEditCore& core) { core.SetMinVal(value); });
@@ -118,6 +123,7 @@ void TDataEdit::Evaluate()
     std::string message = WithCore([](TDataEditCore& core) { return core.Validate(); });
     if (!message.empty())
         ShowRefusal(message);
+    emit evaluated();
 }
 
 void TDataEdit::ShowRefusal(const std::string& message)

@@ -21,6 +21,9 @@ public:
     void SetIntegerOnly(bool integerOnly);
     bool Hex() const { return fCore.Hex(); }
     void SetHex(bool hex) { fCore.SetHex(hex); }
+    bool FileReal() const { return fCore.FileReal(); }
+    // The value goes to a real of the project file (see TDataEditCore::SetFileReal).
+    void SetFileReal(bool fileReal);
     long double MinVal() const { return fCore.MinVal(); }
     void SetMinVal(long double value);
     long double MaxVal() const { return fCore.MaxVal(); }
@@ -59,6 +62,8 @@ public:
 signals:
     // Emitted when the exit validation starts, before the text is checked.
     void exited();
+    // Emitted when the exit validation has checked the text (OK tells the result) and shown any message.
+    void evaluated();
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;

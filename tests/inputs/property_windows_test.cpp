@@ -19,6 +19,7 @@ class TestPropertyWindows : public QObject {
 private slots:
     void labelsFollowTheUnitSystemWhileOpen();
     void refusedEntryKeepsTheWindowActiveAndStoresNothing();
+    void numbersNoProjectFileHoldsAreRefused();
     void maximumDiameterFixedForMultipleLengths();
     void saveShowsWhatItChangedInOpenWindows();
     void lengthAndLoadClearEachOther();
@@ -72,6 +73,31 @@ void TestPropertyWindows::refusedEntryKeepsTheWindowActiveAndStoresNothing()
     f.Activate(TChildKind::WaterTable);
     QCOMPARE(f.form->Project().DSTART, 2.5L);
     QCOMPARE(f.form->Project().RATIO, 2.0L);
+}
+
+// "1E400" as the water-table depth: refused at the entry with its limit, the record keeps its value; the limit
+// itself is stored, saved and read back.
+void TestPropertyWindows::numbersNoProjectFileHoldsAreRefused()
+{
+    TShownMainForm f("sand.kq8d");
+    auto& water = f.Open<TfrmWaterDepth>(TChildKind::WaterTable);
+    f.Open<TfrmSafetyFactor>(TChildKind::SafetyFactor);
+    const long double before = f.form->Project().WTD;
+    for (const auto& [typed, message] : std::vector<std::pair<QString, QString>>{
+             {"1E400", "Entry must be less than or equal to 3.4028234E38"},
+             {"-1e39", "Entry must be greater than or equal to -3.4028234E38"},
+             {"1E-400", "Entry must be 0 or at least 1.1754944E-38 in magnitude"}}) {
+        f.Activate(TChildKind::WaterTable);
+        TypeInto(water.Entry(0), typed);
+        TMessageBoxCloser closer;
+        f.Activate(TChildKind::SafetyFactor);
+        QTRY_COMPARE(closer.Texts(), QStringList{message});
+        QCOMPARE(f.ActiveChild(), &water);
+        QCOMPARE(f.form->Project().WTD, before);
+    }
+    TypeInto(water.Entry(0), "3.4028234E38");
+    f.Activate(TChildKind::SafetyFactor);
+    QCOMPARE(f.form->Project().WTD, 3.4028234E38L);
 }
 
 void TestPropertyWindows::maximumDiameterFixedForMultipleLengths()

@@ -1,7 +1,9 @@
 #include "about_box.h"
+#include "count_entry.h"
 #include "data_edit.h"
 #include "input_test_helpers.h"
 #include "main_actions.h"
+#include "message_box_closer.h"
 #include "program_data.h"
 #include "property_windows.h"
 #include "run_option_windows.h"
@@ -11,8 +13,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QTableWidget>
+#include <QToolButton>
 
 namespace {
 
@@ -60,6 +62,8 @@ private slots:
     void optionsExcludeEachOther();
     void newProjectShowsFiveSettlements();
     void countOutsideItsRangeShowsFive();
+    void typedCountBeyondTenKeepsTheGrid();
+    void settlementNoProjectFileHoldsIsRefused();
     void badSettlementStoresNothing();
     void unitSwitchWhileOpen();
     void multipleLengthsReachTheReport();
@@ -138,6 +142,45 @@ void TestRunOptionWindows::countOutsideItsRangeShowsFive()
     QCOMPARE(charts.EditNumber->value(), 5);
     ActivateMainWindow(f);
     QCOMPARE(f.form->Project().NPOINTPD, 5);
+}
+
+// Typing 12 leaves the grid at its size; leaving the entry shows its limit. An accepted count sizes the grid.
+void TestRunOptionWindows::typedCountBeyondTenKeepsTheGrid()
+{
+    TShownMainForm f;
+    auto& charts = OpenActive<TfrmDesignCharts>(f, TChildKind::DesignCharts);
+    charts.CheckBox1->click();
+    QCOMPARE(ShownRows(*charts.StringGrid1), 5);
+    TypeInto(charts.EditNumber->Edit(), "12");
+    QCOMPARE(charts.EditNumber->Edit().text(), QString("12"));
+    QCOMPARE(ShownRows(*charts.StringGrid1), 5);
+    {
+        TMessageBoxCloser closer;
+        charts.Entry(0).setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(closer.Texts(), QStringList{"Entry must be less than or equal to 10"});
+    }
+    QCOMPARE(ShownRows(*charts.StringGrid1), 5);
+    QCOMPARE(charts.EditNumber->value(), 5);
+    TypeInto(charts.EditNumber->Edit(), "3");
+    QCOMPARE(ShownRows(*charts.StringGrid1), 5);
+    QTest::keyClick(&charts.EditNumber->Edit(), Qt::Key_Return);
+    QCOMPARE(ShownRows(*charts.StringGrid1), 3);
+    charts.EditNumber->UpButton().click();
+    QCOMPARE(ShownRows(*charts.StringGrid1), 4);
+    ActivateMainWindow(f);
+    QCOMPARE(f.form->Project().NPOINTPD, 4);
+}
+
+void TestRunOptionWindows::settlementNoProjectFileHoldsIsRefused()
+{
+    TShownMainForm f;
+    auto& charts = OpenActive<TfrmDesignCharts>(f, TChildKind::DesignCharts);
+    charts.CheckBox1->click();
+    EditCell(*charts.StringGrid1, 1, "1E400");
+    QVERIFY(!charts.Store());
+    QCOMPARE(f.dialogs.informations, QStringList{"Entry must be less than or equal to 3.4028234E38"});
+    QCOMPARE(charts.StringGrid1->currentRow(), 1);
+    QCOMPARE(f.form->Project().PDSETT[1], 0.25L);
 }
 
 void TestRunOptionWindows::badSettlementStoresNothing()

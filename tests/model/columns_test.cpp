@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "number_text.h"
+
 #include "column_classes.h"
 #include "enum_column.h"
 #include "exceptions.h"
@@ -7,6 +9,7 @@
 #include "float_column.h"
 #include "grid_table.h"
 #include "int_column.h"
+#include "number_text.h"
 #include "recording_editor.h"
 #include "string_column.h"
 #include "table_column.h"
@@ -132,6 +135,22 @@ TEST(Columns, FloatCellsConvertAndShowTheirUnits)
     EXPECT_EQ(depth.GetStringValue(0), "5");
     depth.SetFloatValue(0, 0.25L);
     EXPECT_EQ(depth.GetStringValue(0), "0,25");
+}
+
+TEST(Columns, FloatCellsRefuseWhatTheProjectFileCannotHold)
+{
+    TOneRowTable t;
+    auto& depth = t.table.AddColumn<TFloatColumn>();
+    t.table.SetRowCount(1);
+    depth.SetStringValue(0, "12.5");
+    ExpectAssignError([&] { depth.SetStringValue(0, "1E400"); }, "Entry must be less than or equal to 3.4028234E38");
+    ExpectAssignError([&] { depth.SetStringValue(0, "-4E38"); },
+                      "Entry must be greater than or equal to -3.4028234E38");
+    ExpectAssignError([&] { depth.SetStringValue(0, "1E-300"); },
+                      "Entry must be 0 or at least 1.1754944E-38 in magnitude");
+    EXPECT_EQ(depth.GetFloatValue(0), 12.5L);
+    depth.SetStringValue(0, "-3.4028234E38");
+    EXPECT_EQ(depth.GetFloatValue(0), -kFileRealMax);
 }
 
 TEST(Columns, SameGroupStoresIntoTheWholeRowGroup)

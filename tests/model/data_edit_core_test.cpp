@@ -61,6 +61,40 @@ TEST(DataEditCore, ValidationMessagesAndTexts)
     }
 }
 
+// An entry of a real of the project file refuses what the file cannot hold, in the words of its limits.
+TEST(DataEditCore, FileRealEntriesKeepWithinTheFile)
+{
+    struct Case {
+        const char* text;
+        const char* message;  // empty when accepted
+        const char* textAfter;
+    };
+    const Case cases[] = {
+        {"1E400", "Entry must be less than or equal to 3.4028234E38", "3.4028234E38"},
+        {"-1e39", "Entry must be greater than or equal to -3.4028234E38", "-3.4028234E38"},
+        {"1e-50", "Entry must be 0 or at least 1.1754944E-38 in magnitude", "1e-50"},
+        {"-1e-400", "Entry must be 0 or at least 1.1754944E-38 in magnitude", "-1e-400"},
+        {"3.4028234E38", "", "3.4028234E38"},
+        {"-1.1754944E-38", "", "-1.1754944E-38"},
+        {"0", "", "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("text '") + c.text + "'");
+        TDataEditCore entry;
+        entry.SetFileReal(true);
+        entry.SetText(c.text);
+        EXPECT_EQ(entry.Validate(), c.message);
+        EXPECT_EQ(entry.Text(), c.textAfter);
+    }
+    TDataEditCore limited;
+    limited.SetMaxVal(30);
+    limited.SetFileReal(true);
+    EXPECT_EQ(limited.MaxVal(), 30);
+    EXPECT_EQ(limited.MinVal(), -3.4028234E38L);
+    limited.SetMinVal(-1E300L);
+    EXPECT_EQ(limited.MinVal(), -3.4028234E38L);
+}
+
 TEST(DataEditCore, RangeSettersKeepTheNumberInside)
 {
     TDataEditCore entry;

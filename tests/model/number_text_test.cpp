@@ -257,3 +257,12 @@ TEST(IntegerConversion, RoundsHalfToEvenAndRefusesValuesOutOfRange)
     EXPECT_EQ(WholeToInt32(-2147483648.0L), std::numeric_limits<int32_t>::min());
     EXPECT_EQ(WholeToInt32(2147483648.0L), std::nullopt);
 }
+
+TEST(NumberText, FileRealRefusalsInTheWordsOfTheEntryLimits)
+{
+    EXPECT_EQ(FileRealRefusal(1E400L), "Entry must be less than or equal to 3.4028234E38");
+    EXPECT_EQ(FileRealRefusal(-3.4028235E38L), "Entry must be greater than or equal to -3.4028234E38");
+    EXPECT_EQ(FileRealRefusal(1E-50L, ','), "Entry must be 0 or at least 1,1754944E-38 in magnitude");
+    for (long double held : {0.0L, kFileRealMax, -kFileRealMax, kFileRealMin, -kFileRealMin, 12.5L})
+        EXPECT_EQ(FileRealRefusal(held), "");
+}
