@@ -11,6 +11,7 @@
 #include "plot_output.h"
 #include "plot_texts.h"
 #include "plot_zoom.h"
+#include "text_fit.h"
 
 #include <QAction>
 #include <QMenu>
@@ -85,7 +86,14 @@ void TPlotForm::UpdateMenu()
 
 void TPlotForm::SetupLegend()
 {
-    const int points = fPlot.SizeFont * fPlot.LegendFont / 10 * fArea.TextPixels / std::max(1, LayoutUnit(fArea, fPlot));
+    const int asked = fPlot.SizeFont * fPlot.LegendFont / 10;
+    const int smallest = std::max(1, fPlot.LegendFont / 2);
+    const TPixelRect& frame = fArea.GraphArea;
+    const auto fits = [this, &frame](int points) {
+        const QSize size = fLegend->SizeFor(points);
+        return size.width() <= frame.Width() && size.height() <= frame.Height();
+    };
+    const int points = LargestFittingFont(asked, smallest, fits).value_or(std::min(asked, smallest));
     if (points == fLegendPoints)
         return;
     fLegendPoints = points;

@@ -53,7 +53,8 @@ private:
     // The legend's entries and their visibility marks.
     void RefreshLegend();
     void UpdateMenu();
-    // The legend's font: the plot's size factor, made as much smaller as the layout made its text.
+    // The legend's font: the plot's size factor, made smaller, down to half, as far as the legend
+    // needs to fit inside the frame.
     void SetupLegend();
     QPrinter& Printer();
 

@@ -7,15 +7,16 @@
 
 namespace {
 
+// An inch at the right, or a quarter of a narrower area: a gap of a fifth, then the column.
 void PlaceLayerColumn(TDrawArea& area, const TGraphPlot& plot)
 {
     area.LayersArea = {};
     if (!ShowsLayerColumn(plot))
         return;
-    const int px = area.PixelsPerInch.x();
+    const int width = std::min(area.PixelsPerInch.x(), area.Bounds.Width() / 4);
     const int oldRight = area.GraphArea.Right;
-    area.GraphArea.Right -= px;
-    area.LayersArea = {area.GraphArea.Right + px / 5, area.GraphArea.Top, oldRight, area.GraphArea.Bottom};
+    area.GraphArea.Right -= width;
+    area.LayersArea = {area.GraphArea.Right + width / 5, area.GraphArea.Top, oldRight, area.GraphArea.Bottom};
 }
 
 // Room for an axis caption and the tick labels beside the frame.

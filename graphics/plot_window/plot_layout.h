@@ -15,8 +15,9 @@ bool ShowsLayerColumn(const TGraphPlot& plot);
 
 // The frame and the soil-layer column inside Bounds on a screen or a bitmap: room for the captions
 // and tick labels at the side of each axis, for the user title, and a 4/5 inch column after a gap
-// of 1/5 inch at the right. The layout unit is made smaller, down to half the base font, where it
-// would leave the frame less than half of Bounds either way; TextPixels holds the one used.
+// of 1/5 inch at the right (column and gap a quarter of an area narrower than 4 inches). The
+// layout unit is made smaller, down to half the base font, where it would leave the frame less
+// than half of Bounds either way; TextPixels holds the one used.
 void LayoutScreen(TDrawArea& area, const TGraphPlot& plot);
 
 // The same on a printer page, where the frame reaches the page's margins on the far sides.

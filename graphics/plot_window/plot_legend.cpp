@@ -11,6 +11,16 @@
 namespace {
 constexpr int kStartWidth = 21;
 constexpr int kTextLeft = 4;
+
+QFont LegendFont(int points, int pixelsPerInch)
+{
+    return PlotFont((points * pixelsPerInch + 36) / 72);
+}
+
+int LegendItemHeight(int points)
+{
+    return std::max(1, 3 * points / 2);
+}
 }  // namespace
 
 TPlotLegend::TPlotLegend(QWidget* parent) : QWidget(parent)
@@ -20,10 +30,15 @@ TPlotLegend::TPlotLegend(QWidget* parent) : QWidget(parent)
 
 void TPlotLegend::SetFontPoints(int points)
 {
-    setFont(PlotFont((points * logicalDpiY() + 36) / 72));
-    fItemHeight = std::max(1, 3 * points / 2);
+    setFont(LegendFont(points, logicalDpiY()));
+    fItemHeight = LegendItemHeight(points);
     fWidth = kStartWidth;
     Fit();
+}
+
+QSize TPlotLegend::SizeFor(int points) const
+{
+    return FittedSize(LegendFont(points, logicalDpiY()), kStartWidth, LegendItemHeight(points));
 }
 
 void TPlotLegend::SetEntries(const QStringList& names, const std::vector<bool>& visible)
@@ -39,12 +54,19 @@ QString TPlotLegend::EntryText(int entry) const
     return fNames.value(entry) + (fVisible[static_cast<size_t>(entry)] ? QStringLiteral(" *") : QString());
 }
 
+QSize TPlotLegend::FittedSize(const QFont& font, int width, int itemHeight) const
+{
+    const QFontMetrics metrics(font);
+    for (const QString& name : fNames)
+        width = std::max(width, metrics.horizontalAdvance(name + QStringLiteral(" *")) + logicalDpiX() / 4);
+    return QSize(width, static_cast<int>(fNames.size()) * itemHeight + 3);
+}
+
 void TPlotLegend::Fit()
 {
-    const QFontMetrics metrics(font());
-    for (const QString& name : fNames)
-        fWidth = std::max(fWidth, metrics.horizontalAdvance(name + QStringLiteral(" *")) + logicalDpiX() / 4);
-    resize(fWidth, static_cast<int>(fNames.size()) * fItemHeight + 3);
+    const QSize size = FittedSize(font(), fWidth, fItemHeight);
+    fWidth = size.width();
+    resize(size);
     update();
 }
 

@@ -16,6 +16,8 @@ public:
 
     // The legend font of `points` points: the item height is 3/2 of it; the width starts anew.
     void SetFontPoints(int points);
+    // The size the legend takes with the font of `points` points.
+    QSize SizeFor(int points) const;
     // The entries and whether their curves are visible; the height fits them and the width grows
     // to fit the longest, never shrinking.
     void SetEntries(const QStringList& names, const std::vector<bool>& visible);
@@ -38,6 +40,8 @@ protected:
 
 private:
     void Fit();
+    // The size of the entries in `font` with items `itemHeight` high, the width at least `width`.
+    QSize FittedSize(const QFont& font, int width, int itemHeight) const;
 
     QStringList fNames;
     std::vector<bool> fVisible;

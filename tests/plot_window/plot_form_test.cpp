@@ -420,6 +420,8 @@ private slots:
     {
         TGraphPlot plot;
         FillDepthPlot(plot, 3, 5);
+        FillLayers(plot, {{7, 20}, {10, 60}});
+        plot.ShowLayers = true;
         TWindow w(plot, {200, 150});
         QCOMPARE(w.Form->size(), QSize(200, 150));
         w.Choose("&Font Size", "4 * Default");
@@ -428,9 +430,12 @@ private slots:
         QVERIFY(area.TextPixels < LayoutUnit(area, plot));
         QVERIFY(area.GraphArea.Top >= 2 * area.TextPixels);
         QVERIFY(area.GraphArea.Pixels().contains(w.Form->Legend()->geometry()));
+        QVERIFY(!w.Form->Legend()->geometry().intersects(area.LayersArea.Pixels()));
         w.Choose("&Font Size", "&Default");
         QCOMPARE(area.TextPixels, 14);
         QVERIFY(area.GraphArea.Pixels().contains(w.Form->Legend()->geometry()));
+        w.Form->resize(800, 600);
+        QCOMPARE(w.Form->Legend()->ItemHeight(), 3 * plot.LegendFont / 2);
     }
 };
 

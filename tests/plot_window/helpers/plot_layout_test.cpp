@@ -55,6 +55,18 @@ TEST(LayoutScreen, LeavesRoomForCaptionsTicksTitleAndLayerColumn)
     EXPECT_EQ(area.GraphArea.Left, 2 * 28 + 12 + 3);
 }
 
+TEST(LayoutScreen, LayerColumnOfANarrowAreaTakesAQuarterOfIt)
+{
+    TGraphPlot plot;
+    plot.SetLayerLineCount(1);
+    plot.ShowLayers = true;
+    TDrawArea area = Screen(200, 150);
+    LayoutScreen(area, plot);
+    EXPECT_EQ(area.LayersArea.Left - area.GraphArea.Right, 10);
+    EXPECT_EQ(area.LayersArea.Right - area.GraphArea.Right, 50);
+    EXPECT_EQ(area.LayersArea.Right, 200 - 24 - 7);
+}
+
 TEST(LayoutScreen, LayersAskedForWithoutBandsKeepTheFrameWide)
 {
     TGraphPlot plot;
