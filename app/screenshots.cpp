@@ -2,8 +2,9 @@
 // it, and saves pictures of the main window at its first size with each input window, each plot window with curves,
 // the elevation view (also maximized), the 3D view, the windows after Window > Cascade (also in a small main
 // window) and the boxes of a run the engine refuses; then, given a design-chart project, runs a copy of it switched
-// to SI units and saves pictures of its Graphics menu and its first chart; last, runs the design-load sample found
-// beside the project and saves its 3D view with the "Combined Plots" window. A tool for looking at the program;
+// to SI units and saves pictures of its Graphics menu and its first chart; last, runs the design-load and the
+// mixed-rock samples found beside the project and saves their 3D views with the "Combined Plots" window (the
+// mixed-rock one also in a small main window). A tool for looking at the program;
 // every box is answered by itself.
 
 #include "app_dialogs.h"
@@ -158,17 +159,21 @@ void GrabSwitchedSoilLayers(TMainForm& main, TAnsweringDialogs& dialogs)
     main.CloseChild(TChildKind::SoilLayers);
 }
 
-// The 3D view of the design-load sample beside the project, run, with its layer names and the
-// "Combined Plots" window showing the diagrams and their maximum values; the picture holds both windows.
-void GrabDesignLoadView(TMainForm& main, TAnsweringDialogs& dialogs, const QString& project)
+// The 3D view of a sample beside the project, run in a main window of the given size, with the "Combined
+// Plots" window showing the diagrams and their maximum values (and the layer names and depths when asked);
+// the picture holds both windows.
+void GrabViewWithCombinedPlots(TMainForm& main, TAnsweringDialogs& dialogs, const QString& project, QSize size,
+                               bool layerLabels, const QString& name)
 {
-    main.resize(1280, 860);
+    main.resize(size);
     main.OpenProject(project, 1);
     main.Actions().CompRun->trigger();
     dialogs.Settle();
     main.Actions().View3D->trigger();
-    main.Actions().ShowLayerLabels->trigger();
-    main.Actions().ShowLayerDepths->trigger();
+    if (layerLabels) {
+        main.Actions().ShowLayerLabels->trigger();
+        main.Actions().ShowLayerDepths->trigger();
+    }
     main.Actions().ShowCombinedPlots->trigger();
     dialogs.Settle();
     QWidget* combined = nullptr;
@@ -181,9 +186,9 @@ void GrabDesignLoadView(TMainForm& main, TAnsweringDialogs& dialogs, const QStri
         if (box->text() == "Show Plots" || box->text() == "Show Maximum Values")
             box->click();
     dialogs.Settle();
-    dialogs.GrabScreen(main.frameGeometry().united(combined->frameGeometry()),
-                       "3D view of a design load run with combined plots");
+    dialogs.GrabScreen(main.frameGeometry().united(combined->frameGeometry()), name);
     main.HideAll();
+    main.Document().SetDataChanged(false);
 }
 
 // The plot of a window saved as bitmaps of 6 by 4 inches at 72 and 300 pixels per inch, and printed
@@ -231,8 +236,12 @@ int main(int argc, char** argv)
         QTextStream(stderr) << "borvik-screenshots: cannot copy the project\n";
         return 66;
     }
-    const QString designLoad = WorkCopy(
-        work, QFile::encodeName(QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteDir().filePath("design_load.kq8d")).constData());
+    const auto sample = [&](const char* name) {
+        const QDir examples = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteDir();
+        return WorkCopy(work, QFile::encodeName(examples.filePath(QString::fromLatin1(name))).constData());
+    };
+    const QString designLoad = sample("design_load.kq8d");
+    const QString mixedRock = sample("mixed_rock.kq8d");
     TAppSettings settings;
     TMainForm main(dialogs, settings);
     main.show();
@@ -345,7 +354,13 @@ int main(int argc, char** argv)
         GrabSiDesignChartRun(main, dialogs, chartProject);
     main.Document().SetDataChanged(false);
     if (!designLoad.isEmpty())
-        GrabDesignLoadView(main, dialogs, designLoad);
-    main.Document().SetDataChanged(false);
+        GrabViewWithCombinedPlots(main, dialogs, designLoad, {1280, 860}, true,
+                                  "3D view of a design load run with combined plots");
+    if (!mixedRock.isEmpty()) {
+        GrabViewWithCombinedPlots(main, dialogs, mixedRock, {1280, 860}, false,
+                                  "3D view of mixed rock with maximum values");
+        GrabViewWithCombinedPlots(main, dialogs, mixedRock, {700, 450}, false,
+                                  "3D view with combined plots in a small main window");
+    }
     return 0;
 }

@@ -93,18 +93,17 @@ TPrimitives DrawDiagrams(const TSceneSource& source, const TSceneOptions& option
         }
     }
     if (options.ShowUltimateEffectsValues) {
-        std::vector<double> labelledDepths;
+        std::vector<TLabelPrimitive> labels;
         for (size_t c = 0; c < curves.size(); ++c) {
             if (!shown[c])
                 continue;
             const TDiagramCurve& curve = curves[c];
-            // Labels at one depth stand one under the other.
-            const auto line = std::count(labelledDepths.begin(), labelledDepths.end(), curve.maxDepth);
-            labelledDepths.push_back(curve.maxDepth);
-            out.push_back(TLabelPrimitive{GetValueLabel(curve.maxValue, source.decimalSeparator),
-                                          {1.5 * d + k * curve.maxValue / largest, 0, -curve.maxDepth},
-                                          kCurveColours[c], static_cast<int>(line)});
+            labels.push_back(TLabelPrimitive{GetValueLabel(curve.maxValue, source.decimalSeparator),
+                                             {1.5 * d + k * curve.maxValue / largest, 0, -curve.maxDepth},
+                                             kCurveColours[c]});
         }
+        SeparateLabels(labels, source.labelView);
+        out.insert(out.end(), labels.begin(), labels.end());
     }
     return out;
 }

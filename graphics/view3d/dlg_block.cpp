@@ -9,7 +9,6 @@
 #include "view_messages.h"
 
 #include <QCloseEvent>
-#include <QFontMetrics>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QVBoxLayout>
@@ -138,11 +137,9 @@ QRect TDlgBlock::SceneContent() const
                 const TPoint3 eye = view.Times({x, y, z});
                 content |= QRectF(fGL->width() / 2.0 + eye.x, fGL->height() / 2.0 - eye.y, 1, 1);
             }
-    const QFontMetrics metrics(LabelFont());
-    int names = 0;
+    double names = 0;
     for (int row = 0; row < fTables.D.RowCount(); ++row)
-        names = std::max(names, metrics.horizontalAdvance(QString::fromStdString(
-                                    LayerName(fTables.D.GetIntValue(LayerColumn::kSoilType, row), row))));
+        names = std::max(names, TextAdvance(LayerName(fTables.D.GetIntValue(LayerColumn::kSoilType, row), row)));
     content.setRight(content.right() + names);
     const QRect local = content.toAlignedRect().intersected(fGL->rect());
     return local.isEmpty() ? QRect() : QRect(fGL->mapToGlobal(local.topLeft()), local.size());
@@ -178,8 +175,13 @@ void TDlgBlock::glSetupRC()
 {
     fNavigator.SetWindowSize(fGL->width(), fGL->height());
     fNavigator.SetFitScale(FitScale(fGL->width(), fGL->height(), fExtents));
-    const TSceneSource source{fData, fTables, fPlots, fExtents, QLocale().decimalPoint().at(0).toLatin1(),
-                              DesignedLengthShown()};
+    const TSceneSource source{fData,
+                              fTables,
+                              fPlots,
+                              fExtents,
+                              QLocale().decimalPoint().at(0).toLatin1(),
+                              DesignedLengthShown(),
+                              {fNavigator.ModelView(), TextAdvance}};
     const TScene scene = BuildScene(source, fOptions);
     glNewList(fGL->SceneList(kLayersList), GL_COMPILE);
     PaintPrimitives(scene.layers, *fGL);

@@ -15,8 +15,8 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QShowEvent>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -160,10 +160,14 @@ void TDlgPileDiagrams::Place()
     if (!parentWidget())
         return;
     const QWidget* mainWindow = parentWidget()->window();
+    QRect toolButtons;
+    for (const QToolBar* bar : mainWindow->findChildren<QToolBar*>())
+        if (bar->isVisible())
+            toolButtons |= bar->childrenRect().translated(bar->mapToGlobal(QPoint(0, 0)));
     const auto rect = [](const QRect& r) { return TWindowRect{r.left(), r.top(), r.width(), r.height()}; };
-    const TWindowPlace place = PlaceBesideScene(rect(mainWindow->frameGeometry()),
-                                                rect(mainWindow->screen()->availableGeometry()),
-                                                rect(fHost.SceneContent()), width(), height());
+    const QSize size = frameGeometry().size();
+    const TWindowPlace place = PlaceBesideScene(rect(mainWindow->frameGeometry()), rect(fHost.SceneContent()),
+                                                rect(toolButtons), size.width(), size.height());
     move(place.left, place.top);
 }
 

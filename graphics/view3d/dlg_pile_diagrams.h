@@ -31,8 +31,8 @@ public:
 class TDlgPileDiagrams : public QWidget {
     Q_OBJECT
 public:
-    // `parent` is the 3-D view; the window is placed in the main window that holds it, beside the
-    // scene's content.
+    // `parent` is the 3-D view; the window is placed inside the main window that holds it, beside the
+    // scene's content and clear of the main window's tool buttons where there is room.
     TDlgPileDiagrams(IDiagramOptionsHost& host, IViewMessages& messages, QWidget* parent = nullptr);
 
     // Loads the controls from the view's options.

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int kGlyphCount = 96;
-constexpr int kFirstGlyph = 32;
 // A bitmap of one blank pixel, to move the raster position.
 constexpr GLubyte kNoPixel[1] = {0};
 
@@ -70,11 +68,9 @@ void TglWindow::WriteText(const std::string& text, const TPoint3& at, int line) 
     glRasterPos3d(at.x, at.y, at.z);
     if (line != 0)
         glBitmap(1, 1, 0, 0, 0, static_cast<float>(-line * kLabelLineHeight), kNoPixel);
-    for (const char c : text) {
-        const int code = static_cast<unsigned char>(c);
-        if (code >= kFirstGlyph && code < kFirstGlyph + kGlyphCount)
-            glCallList(fGlyphBase + static_cast<unsigned>(code - kFirstGlyph));
-    }
+    for (const char c : text)
+        if (HasGlyph(c))
+            glCallList(fGlyphBase + static_cast<unsigned>(static_cast<unsigned char>(c) - kFirstGlyph));
 }
 
 // The context and its lists, made once; a failure is reported once.

@@ -18,6 +18,16 @@ QFont LabelFont()
     return font;
 }
 
+double TextAdvance(const std::string& text)
+{
+    const QFontMetrics metrics(LabelFont());
+    double advance = 0;
+    for (const char c : text)
+        if (HasGlyph(c))
+            advance += metrics.horizontalAdvance(QString(QLatin1Char(c)));
+    return advance;
+}
+
 TGlyphBitmap RasterizeGlyph(const QFont& font, char character)
 {
     const QFontMetrics metrics(font);
@@ -54,9 +64,9 @@ void BuildGlyphLists(unsigned base)
 {
     const QFont font = LabelFont();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    for (int c = 32; c < 128; ++c) {
+    for (int c = kFirstGlyph; c < kFirstGlyph + kGlyphCount; ++c) {
         const TGlyphBitmap glyph = RasterizeGlyph(font, static_cast<char>(c));
-        glNewList(base + static_cast<unsigned>(c - 32), GL_COMPILE);
+        glNewList(base + static_cast<unsigned>(c - kFirstGlyph), GL_COMPILE);
         glBitmap(glyph.width, glyph.height, glyph.xOrigin, glyph.yOrigin, glyph.advance, 0, glyph.bits.data());
         glEndList();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "label_layout.h"
 #include "scene_extents.h"
 #include "scene_options.h"
 #include "scene_primitives.h"
@@ -14,7 +15,7 @@ struct TResultPlots;
 
 // Everything a scene is built from. The plots are those of the main window; the diagrams come from
 // pltCombine or pltCombineD. `designedLength` is the length of a design-load run whose results are
-// loaded.
+// loaded; `labelView` the view the maximum-value labels are laid apart for.
 struct TSceneSource {
     const TProgramData& data;
     const TProjectTables& tables;
@@ -22,6 +23,7 @@ struct TSceneSource {
     TSceneExtents extents;
     char decimalSeparator = '.';
     std::optional<double> designedLength = std::nullopt;
+    TLabelView labelView = {};
 };
 
 // The two parts of the scene the view compiles once and replays every frame.

@@ -81,7 +81,7 @@ struct TLineStripPrimitive {
 };
 
 // Text at a point, drawn at its pixel size facing the viewer, over everything else; `line` text lines
-// below the point, so that labels at one point stand one under the other.
+// below the point, so that labels whose boxes would overlap stand apart.
 struct TLabelPrimitive {
     std::string text;
     TPoint3 position;

@@ -1,15 +1,23 @@
 #include "window_place.h"
 
+#include <algorithm>
 #include <cmath>
-#include <initializer_list>
+#include <vector>
 
 namespace {
 
 constexpr int kGap = 8;
 
-bool Overlap(int from1, int length1, int from2, int length2)
+bool Covers(const TWindowPlace& place, int width, int height, const TWindowRect& r)
 {
-    return from1 < from2 + length2 && from2 < from1 + length1;
+    return r.width > 0 && r.height > 0 && place.left < r.left + r.width && r.left < place.left + width &&
+           place.top < r.top + r.height && r.top < place.top + height;
+}
+
+bool Inside(const TWindowPlace& place, int width, int height, const TWindowRect& r)
+{
+    return place.left >= r.left && place.left + width <= r.left + r.width && place.top >= r.top &&
+           place.top + height <= r.top + r.height;
 }
 
 } // namespace
@@ -26,22 +34,23 @@ TWindowPlace PlaceCombinedPlots(int mainLeft, int mainTop, int mainWidth, int ma
     return place;
 }
 
-TWindowPlace PlaceBesideScene(const TWindowRect& main, const TWindowRect& screen, const TWindowRect& content,
+TWindowPlace PlaceBesideScene(const TWindowRect& main, const TWindowRect& content, const TWindowRect& toolButtons,
                               int width, int height)
 {
     const TWindowPlace place = PlaceCombinedPlots(main.left, main.top, main.width, main.height, width, height);
-    const bool covers = content.width > 0 && content.height > 0 &&
-                        Overlap(place.left, width, content.left, content.width) &&
-                        Overlap(place.top, height, content.top, content.height);
-    if (!covers)
-        return place;
-    const int right = content.left + content.width + kGap;
-    const int left = content.left - kGap - width;
-    for (const TWindowRect& bounds : {main, screen}) {
-        if (right + width <= bounds.left + bounds.width)
-            return {right, place.top};
-        if (left >= bounds.left)
-            return {left, place.top};
-    }
+    const int belowButtons = std::max(place.top, toolButtons.top + toolButtons.height);
+    std::vector<TWindowPlace> candidates;
+    for (const int top : {place.top, belowButtons})
+        for (const int left : {place.left, content.left + content.width + kGap, content.left - kGap - width})
+            candidates.push_back({left, top});
+    const auto fits = [&](const TWindowPlace& p) {
+        return Inside(p, width, height, main) && !Covers(p, width, height, toolButtons);
+    };
+    for (const TWindowPlace& p : candidates)
+        if (fits(p) && !Covers(p, width, height, content))
+            return p;
+    for (const TWindowPlace& p : {place, TWindowPlace{place.left, belowButtons}})
+        if (fits(p))
+            return p;
     return place;
 }

@@ -17,9 +17,11 @@ struct TWindowRect {
 // half its height, moved back inside the main window's right and bottom edges.
 TWindowPlace PlaceCombinedPlots(int mainLeft, int mainTop, int mainWidth, int mainHeight, int width, int height);
 
-// Where the "Combined Plots" window goes so that it does not cover the scene's content (the drawn
-// scene with its labels): where PlaceCombinedPlots puts it when that leaves the content free, else
-// at that height beside the content, on its right or else on its left: inside the main window where
-// there is room, else inside the screen; where neither side has room, where PlaceCombinedPlots puts it.
-TWindowPlace PlaceBesideScene(const TWindowRect& main, const TWindowRect& screen, const TWindowRect& content,
+// Where the "Combined Plots" window goes inside the main window so that it covers neither the scene's
+// content (the drawn scene with its labels) nor the main window's tool buttons: where PlaceCombinedPlots
+// puts it, else at that height beside the content, on its right or else on its left; each also moved
+// down below the tool buttons. Where the content cannot be left free, where PlaceCombinedPlots puts it,
+// moved below the tool buttons when that keeps it inside; where nothing fits, where PlaceCombinedPlots
+// puts it.
+TWindowPlace PlaceBesideScene(const TWindowRect& main, const TWindowRect& content, const TWindowRect& toolButtons,
                               int width, int height);

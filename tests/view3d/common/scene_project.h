@@ -4,6 +4,7 @@
 #include "result_plots.h"
 #include "scene_builder.h"
 #include "soil_types.h"
+#include "view_navigator.h"
 
 #include <memory>
 #include <string>
@@ -43,8 +44,20 @@ struct TSceneProject {
         }
     }
 
-    TSceneSource Source() { return {Data(), Tables(), plots, GetMaxDims(Data(), Tables()), '.'}; }
+    // The scene's source; its labels laid apart for `labels`.
+    TSceneSource Source(const TLabelView& labels = {})
+    {
+        return {Data(), Tables(), plots, GetMaxDims(Data(), Tables()), '.', std::nullopt, labels};
+    }
 };
+
+// The front view of the scene at a scale, with label texts 8 pixels a character wide.
+inline TLabelView FrontView(double pixelsPerUnit)
+{
+    TViewNavigator navigator;
+    navigator.SetFitScale(pixelsPerUnit);
+    return {navigator.ModelView(), [](const std::string& text) { return 8.0 * static_cast<double>(text.size()); }};
+}
 
 // The primitives of one kind, in the order they were recorded.
 template <class T>

@@ -2,6 +2,7 @@
 #include "plot_depths.h"
 #include "sample_run.h"
 #include "view_test_support.h"
+#include "window_place.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -33,6 +34,14 @@ struct TBareView {
         options.ShowSoilLayers = false;
         options.ShowWaterLevel = false;
         options.ShowLocalAxes = false;
+        view.SetOptions(options);
+    }
+    // The diagrams shown, with their maximum values or without.
+    void ShowDiagrams(bool values)
+    {
+        TSceneOptions options = view.Options();
+        options.ShowUltimateEffects = true;
+        options.ShowUltimateEffectsValues = values;
         view.SetOptions(options);
     }
     TSampleRun run;
@@ -146,9 +155,7 @@ private slots:
         TBareView bare("sand.kq8d");
         ShowView(bare.view);
         QCOMPARE(CountColour(Frame(bare.view), qRgb(255, 0, 0)), 0);
-        TSceneOptions options = bare.view.Options();
-        options.ShowUltimateEffects = true;
-        bare.view.SetOptions(options);
+        bare.ShowDiagrams(false);
         const QImage frame = Frame(bare.view, "sand_diagrams");
         QVERIFY(CountColour(frame, qRgb(255, 0, 0)) > 20);
         QVERIFY(CountColour(frame, qRgb(0, 255, 0)) > 20);
@@ -165,9 +172,7 @@ private slots:
     void unitSwitchRebuildsTheScene()
     {
         TBareView bare("sand.kq8d");
-        TSceneOptions options = bare.view.Options();
-        options.ShowUltimateEffects = true;
-        bare.view.SetOptions(options);
+        bare.ShowDiagrams(false);
         ShowView(bare.view);
         const QImage english = Frame(bare.view);
         QVERIFY(CountColour(english, qRgb(255, 0, 0)) > 0);
@@ -328,8 +333,8 @@ private slots:
             QVERIFY(std::isfinite(value));
     }
 
-    // The glyph lists and the scene lists are distinct lists of the context; when the context is
-    // replaced they are made again in the new one and the labels still draw.
+    // The glyph lists and the scene lists are distinct lists of the view's own context; moved into
+    // another window, the view keeps them and draws the same frame, labels included.
     void displayListsAcrossContexts()
     {
         TSampleRun run("sand.kq8d");
@@ -472,10 +477,7 @@ private slots:
     {
         TBareView bare("design_load.kq8d");
         bare.view.SetResultsLoaded(true);
-        TSceneOptions options = bare.view.Options();
-        options.ShowUltimateEffects = true;
-        options.ShowUltimateEffectsValues = true;
-        bare.view.SetOptions(options);
+        bare.ShowDiagrams(true);
         ShowView(bare.view);
         const QImage frame = Frame(bare.view, "design_load_values");
         const int tip = PixelOfModelPoint(bare.view, {0, 0, -80}).y();
@@ -501,6 +503,31 @@ private slots:
         QVERIFY(*std::min_element(blue.begin(), blue.end()) > tip + kLabelLineHeight);
     }
 
+    // In the mixed-rock sample the largest tip resistance (34 ft) lies a foot above the largest skin
+    // friction and total capacity (35 ft): the three labels' ink stands apart.
+    void maximumValuesApartAtNearbyDepths()
+    {
+        TBareView bare("mixed_rock.kq8d");
+        bare.ShowDiagrams(false);
+        ShowView(bare.view);
+        const QImage plain = Frame(bare.view);
+        bare.ShowDiagrams(true);
+        const QImage values = Frame(bare.view, "mixed_rock_values");
+        QList<QRect> labels;
+        for (const QRgb colour : {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)}) {
+            QRect ink;
+            for (int y = 0; y < values.height(); ++y)
+                for (int x = 0; x < values.width(); ++x)
+                    if (values.pixel(x, y) == colour && plain.pixel(x, y) != colour)
+                        ink |= QRect(x, y, 1, 1);
+            QVERIFY(ink.width() > 30 && ink.height() > 6);
+            labels << ink;
+        }
+        for (int i = 0; i < labels.size(); ++i)
+            for (int j = i + 1; j < labels.size(); ++j)
+                QVERIFY2(!labels[i].intersects(labels[j]), qPrintable(QString("%1 %2").arg(i).arg(j)));
+    }
+
     // The maximum-value labels stand one text line apart: a line is at least as high as the glyphs.
     void labelLinesHoldTheGlyphs()
     {
@@ -509,40 +536,49 @@ private slots:
     }
 
     // "Combined Plots" over a sample's view, its layer names and labels shown, in a main window of the
-    // program's first size and of a larger one: the window opens beside everything the scene draws,
-    // inside the main window where there is room, else inside the screen.
+    // program's first size and of a larger one: the window opens inside the main window, beside
+    // everything the scene draws where there is room, else where the main window's centre rule puts it.
     void combinedPlotsBesideTheScene()
     {
-        for (const char* sample : {"design_load.kq8d", "sand.kq8d", "mixed_rock.kq8d"}) {
-            for (const QSize size : {QSize(975, 660), QSize(1280, 860)}) {
-                TSampleRun run(sample);
-                TMainWindow main;
-                main.window.resize(size);
-                auto* view = new TDlgBlock(run.document->Project(), run.document->Tables(), run.plots);
-                view->SetResultsLoaded(true);
-                TSceneOptions options = view->Options();
-                options.ShowSoilLayerLabels = true;
-                options.ShowSoilLayerDepthLabels = true;
-                options.ShowUltimateEffects = true;
-                options.ShowUltimateEffectsValues = true;
-                view->SetOptions(options);
-                main.Open(view);
-                QVERIFY(QTest::qWaitForWindowExposed(&main.window));
-                QTRY_VERIFY(view->Surface()->isValid());
-                const QRect ink = InkOnScreen(*view, Frame(*view, QString(sample).replace(".kq8d", "_labels")));
-                QVERIFY(ink.width() > 100 && ink.height() > 100);
-                view->UltimateEffectsWindow();
-                TDlgPileDiagrams* window = view->DiagramsWindow();
-                QVERIFY(QTest::qWaitForWindowExposed(window));
-                const QRect placed = window->frameGeometry();
-                const QString where = QString("%1 in %2x%3: %4,%5 %6x%7 over %8,%9 %10x%11")
-                                          .arg(sample).arg(size.width()).arg(size.height())
-                                          .arg(placed.x()).arg(placed.y()).arg(placed.width()).arg(placed.height())
-                                          .arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height());
-                QVERIFY2(!placed.intersects(ink), qPrintable(where));
-                QVERIFY2(main.window.screen()->availableGeometry().contains(placed), qPrintable(where));
-                if (size.width() > 1000)
-                    QVERIFY2(main.window.frameGeometry().contains(placed), qPrintable(where));
+        const struct {
+            const char* sample;
+            QSize size;
+            bool room;
+        } cases[] = {{"design_load.kq8d", {975, 660}, true}, {"sand.kq8d", {975, 660}, true},
+                     {"mixed_rock.kq8d", {975, 660}, false}, {"design_load.kq8d", {1280, 860}, true},
+                     {"sand.kq8d", {1280, 860}, true},       {"mixed_rock.kq8d", {1280, 860}, true}};
+        for (const auto& c : cases) {
+            TSampleRun run(c.sample);
+            TMainWindow main;
+            main.window.resize(c.size);
+            auto* view = new TDlgBlock(run.document->Project(), run.document->Tables(), run.plots);
+            view->SetResultsLoaded(true);
+            TSceneOptions options = view->Options();
+            options.ShowSoilLayerLabels = true;
+            options.ShowSoilLayerDepthLabels = true;
+            options.ShowUltimateEffects = true;
+            options.ShowUltimateEffectsValues = true;
+            view->SetOptions(options);
+            main.Open(view);
+            QVERIFY(QTest::qWaitForWindowExposed(&main.window));
+            QTRY_VERIFY(view->Surface()->isValid());
+            const QRect ink = InkOnScreen(*view, Frame(*view, QString(c.sample).replace(".kq8d", "_labels")));
+            QVERIFY(ink.width() > 100 && ink.height() > 100);
+            view->UltimateEffectsWindow();
+            TDlgPileDiagrams* window = view->DiagramsWindow();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            const QRect placed = window->frameGeometry();
+            const QRect outer = main.window.frameGeometry();
+            const QString where = QString("%1 in %2x%3: %4,%5 %6x%7 over %8,%9 %10x%11")
+                                      .arg(c.sample).arg(c.size.width()).arg(c.size.height())
+                                      .arg(placed.x()).arg(placed.y()).arg(placed.width()).arg(placed.height())
+                                      .arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height());
+            QVERIFY2(outer.contains(placed), qPrintable(where));
+            QVERIFY2(placed.intersects(ink) != c.room, qPrintable(where));
+            if (!c.room) {
+                const TWindowPlace centred = PlaceCombinedPlots(outer.x(), outer.y(), outer.width(), outer.height(),
+                                                                placed.width(), placed.height());
+                QCOMPARE(placed.topLeft(), QPoint(centred.left, centred.top));
             }
         }
     }

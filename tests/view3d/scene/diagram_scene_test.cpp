@@ -62,42 +62,37 @@ TEST_F(DiagramScene, MaximumValueLabels)
     EXPECT_EQ(labels[1].colour, (TRgba{0, 0, 1, 1}));
 }
 
-// The largest values of the three curves all at the tip, as a run's capacities usually are: the labels
-// at one depth stand one text line under the other, so no two share a line; labels at other depths
-// keep their own line.
-TEST_F(DiagramScene, LabelsAtOneDepthAreLaidApart)
+// The largest values of the three curves all at the tip, as a run's capacities usually are: seen at 3.6
+// pixels a foot, where the labels' boxes overlap, the labels stand one text line under the other; a label
+// whose box is clear of the others keeps its own line; seen at 1 pixel a foot, labels 10 feet apart
+// overlap too and stand apart.
+TEST_F(DiagramScene, OverlappingLabelsAreLaidApart)
 {
     options.ShowUltimateEffectsValues = true;
     TSceneProject::FillPlot(project.plots.pltCombine, 1,
                             {{{0, 0}, {600, 40}, {1210, 80}}, {{0, 0}, {500, 40}, {700, 80}}, {{0, 0}, {1100, 40}, {1910, 80}}});
-    const auto labels = Only<TLabelPrimitive>(DrawDiagrams(project.Source(), options));
+    const auto labels = Only<TLabelPrimitive>(DrawDiagrams(project.Source(FrontView(3.6)), options));
     ASSERT_EQ(labels.size(), 3u);
     for (size_t i = 0; i < labels.size(); ++i) {
         EXPECT_EQ(labels[i].position.z, -80);
         EXPECT_EQ(labels[i].line, static_cast<int>(i));
     }
-    // Each label's pixel rows, at any scale: lines of kLabelLineHeight from its anchor's row down.
-    const double pixelsPerFoot = 3.6;
-    for (size_t i = 0; i < labels.size(); ++i)
-        for (size_t j = i + 1; j < labels.size(); ++j) {
-            const double top1 = -labels[i].position.z * pixelsPerFoot + labels[i].line * kLabelLineHeight;
-            const double top2 = -labels[j].position.z * pixelsPerFoot + labels[j].line * kLabelLineHeight;
-            EXPECT_TRUE(top1 + kLabelLineHeight <= top2 || top2 + kLabelLineHeight <= top1) << i << " " << j;
-        }
 
     options.ShowTipResistance = false;
-    const auto two = Only<TLabelPrimitive>(DrawDiagrams(project.Source(), options));
+    const auto two = Only<TLabelPrimitive>(DrawDiagrams(project.Source(FrontView(3.6)), options));
     ASSERT_EQ(two.size(), 2u);
     EXPECT_EQ(two[1].line, 1);
 
     // Skin friction and tip resistance peak at depth 10, the total at 20.
     options.ShowTipResistance = true;
     TSceneProject::FillPlot(project.plots.pltCombine, 1, kCurves);
-    const auto apart = Only<TLabelPrimitive>(DrawDiagrams(project.Source(), options));
+    const auto apart = Only<TLabelPrimitive>(DrawDiagrams(project.Source(FrontView(3.6)), options));
     ASSERT_EQ(apart.size(), 3u);
     EXPECT_EQ(apart[0].line, 0);
     EXPECT_EQ(apart[1].line, 1);
     EXPECT_EQ(apart[2].line, 0);
+    const auto small = Only<TLabelPrimitive>(DrawDiagrams(project.Source(FrontView(1)), options));
+    EXPECT_EQ(small[2].line, 2);
 }
 
 // A bottom length without side resistance of 5 lifts the diagrams by 5, never above the ground.

@@ -33,25 +33,47 @@ TEST(SizeFactor, CombinedPlotsPlace)
 
 // Main window 975 x 660 at the origin, where the rule above puts the 293 x 390 window at (585, 135):
 // kept there when that leaves the scene's content free, else 8 pixels beside the content at that
-// height, right or else left, inside the main window or else inside the screen.
+// height, right or else left, inside the main window; where neither side has room, where the rule puts
+// it.
 TEST(SizeFactor, CombinedPlotsBesideTheScene)
 {
     const TWindowRect main{0, 0, 975, 660};
-    const TWindowRect screen{0, 0, 1600, 1000};
     struct Case {
         const char* name;
         TWindowRect content;
-        TWindowRect screen;
         TWindowPlace place;
     };
     const Case cases[] = {
-        {"content left free", {0, 100, 200, 300}, screen, {585, 135}},
-        {"no content", {}, screen, {585, 135}},
-        {"right of it", {300, 168, 307, 269}, screen, {615, 135}},
-        {"left of it", {500, 168, 300, 269}, screen, {199, 135}},
-        {"right of it on the screen", {277, 168, 452, 269}, screen, {737, 135}},
-        {"no room anywhere", {100, 100, 850, 400}, {0, 0, 1000, 800}, {585, 135}},
+        {"content left free", {0, 100, 200, 300}, {585, 135}},
+        {"no content", {}, {585, 135}},
+        {"right of it", {300, 168, 307, 269}, {615, 135}},
+        {"left of it", {500, 168, 300, 269}, {199, 135}},
+        {"no room beside it", {277, 168, 452, 269}, {585, 135}},
+        {"no room anywhere", {100, 100, 850, 400}, {585, 135}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(PlaceBesideScene(main, c.screen, c.content, 293, 390), c.place) << c.name;
+        EXPECT_EQ(PlaceBesideScene(main, c.content, {}, 293, 390), c.place) << c.name;
+}
+
+// A main window of 700 x 450 whose tool buttons fill the row from 22 to 50: the rule puts the window at
+// (379, 30), over the buttons; it moves down below them, beside the content where there is room, and
+// stays over the buttons only where the main window is too low to hold it below them.
+TEST(SizeFactor, CombinedPlotsClearOfTheToolButtons)
+{
+    const TWindowRect buttons{2, 22, 693, 28};
+    struct Case {
+        const char* name;
+        TWindowRect main;
+        TWindowRect content;
+        TWindowPlace place;
+    };
+    const Case cases[] = {
+        {"content left free", {0, 0, 700, 450}, {20, 160, 150, 150}, {379, 50}},
+        {"right of the content", {0, 0, 700, 450}, {290, 160, 100, 150}, {398, 50}},
+        {"no room beside the content", {0, 0, 700, 450}, {228, 160, 290, 150}, {379, 50}},
+        {"too low for room below the buttons", {0, 0, 700, 420}, {228, 160, 290, 150}, {379, 15}},
+        {"buttons far above", {0, 0, 975, 660}, {}, {585, 135}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PlaceBesideScene(c.main, c.content, buttons, 293, 390), c.place) << c.name;
 }
