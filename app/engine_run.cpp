@@ -3,6 +3,7 @@
 #include "dynamic_library.h"
 #include "exceptions.h"
 #include "program_folder.h"
+#include "same_file.h"
 
 #include <algorithm>
 #include <cctype>
@@ -50,28 +51,28 @@ void DeleteIfExists(const std::string& fileName)
 
 // A file the run writes or deletes in the project's folder, and what the run does with it.
 struct TRunFileUse {
-    std::string name;
+    std::filesystem::path file;
     std::string use;
 };
 
 std::vector<TRunFileUse> RunFileUses(const std::string& projectFile)
 {
+    const std::filesystem::path folder = std::filesystem::path(projectFile).parent_path();
     const TRunFileList files = DeriveRunFiles(projectFile);
     std::vector<TRunFileUse> uses = {
-        {engine::kNamesFile, "the run's file list, which the run writes and then deletes"},
-        {engine::kTzDiamFile, "a working file, which the run writes and then deletes"},
-        {engine::kChartFile, "a working file, which the run overwrites"},
-        {engine::kTzDataFile, "a working file, which the run overwrites"},
-        {engine::kRockMessageFile, "a working file, which the run overwrites"},
+        {folder / engine::kNamesFile, "the run's file list, which the run writes and then deletes"},
+        {folder / engine::kTzDiamFile, "a working file, which the run writes and then deletes"},
+        {folder / engine::kChartFile, "a working file, which the run overwrites"},
+        {folder / engine::kTzDataFile, "a working file, which the run overwrites"},
+        {folder / engine::kRockMessageFile, "a working file, which the run overwrites"},
     };
     for (const engine::NamesFileLine& line : engine::kNamesFileLines) {
         if (!*line.extension)
             continue;
         const std::string& name = files.*line.name;
         const bool scratch = name == files.qwList || name == files.tzPlot || name == files.qwPlot;
-        uses.push_back({std::filesystem::path(name).filename().string(),
-                        std::string("the run's ") + line.role
-                            + (scratch ? ", which the run writes and then deletes" : ", which the run overwrites")});
+        uses.push_back({name, std::string("the run's ") + line.role
+                                  + (scratch ? ", which the run writes and then deletes" : ", which the run overwrites")});
     }
     return uses;
 }
@@ -81,15 +82,25 @@ bool SameNameIgnoringCase(const std::string& a, const std::string& b)
     return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
+std::string ClashMessage(const std::string& projectName, const std::string& why)
+{
+    return "The project file \"" + projectName + "\" cannot be run under its name: " + why
+           + ".\nPlease save the project under another name.";
+}
+
 } // namespace
 
 std::string RunFileClash(const std::string& projectFile)
 {
     const std::string name = std::filesystem::path(projectFile).filename().string();
-    for (const TRunFileUse& use : RunFileUses(projectFile))
-        if (SameNameIgnoringCase(name, use.name))
-            return "The project file \"" + name + "\" cannot be run under its name: it is " + use.use
-                   + ".\nPlease save the project under another name.";
+    for (const TRunFileUse& use : RunFileUses(projectFile)) {
+        const std::string useName = use.file.filename().string();
+        if (SameNameIgnoringCase(name, useName))
+            return ClashMessage(name, "it is " + use.use);
+        // A link to the file, a link from it or another name of it (a hard link) in the project's folder.
+        if (engine::SameFile(projectFile, use.file.string()))
+            return ClashMessage(name, "it is the same file as \"" + useName + "\", " + use.use);
+    }
     return {};
 }
 

@@ -31,8 +31,9 @@ bool WriteNamesFile(const std::string& path, const TRunFileList& files);
 std::string EngineLibraryPath();
 
 // Why a project cannot be run under its file's name: the run writes or deletes a file of that name in the
-// project's folder (its file list, a working or scratch file, a result file). Names are compared without
-// regard to case, as a folder of the engine's own platform would. Empty when the name is free.
+// project's folder (its file list, a working or scratch file, a result file), or one that is the project's file
+// under another name (a symbolic link either way, a hard link). Names are compared without regard to case, as a
+// folder of the engine's own platform would. Empty when the name is free.
 std::string RunFileClash(const std::string& projectFile);
 
 // The write time of a file, none when it does not exist.
