@@ -6,6 +6,7 @@
 #include "same_file.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdio>
 #include <fstream>
@@ -111,11 +112,36 @@ std::optional<std::filesystem::file_time_type> WriteTime(const std::string& file
     return error ? std::nullopt : std::optional(written);
 }
 
-std::string RunStopReason(const std::string& notesFile, std::optional<std::filesystem::file_time_type> before)
+std::string RunStatusMeaning(int32_t status)
+{
+    static constexpr std::array<std::pair<int32_t, const char*>, 12> kMeanings = {{
+        {engine::kStatusNormal, "the run ended normally"},
+        {engine::kStatusNotRun, "the engine was called with a mode other than 3; nothing was done"},
+        {engine::kStatusTzDepthBeyondCurve, "a t-z curve depth lies beyond the range of an input strength curve"},
+        {engine::kStatusTipBelowProfile, "the shaft tip lies below the bottom of the deepest soil layer"},
+        {engine::kStatusNeedAnotherLayer,
+         "the soil profile ends before the shaft carries the design load (\"NEED ANOTHER SOIL LAYER\")"},
+        {engine::kStatusFileList, "the file list names.dat is missing or bad, or names one file for two uses"},
+        {engine::kStatusInputMissing, "the input data file cannot be opened"},
+        {engine::kStatusInputRead, "an item of the input file is missing or not a number"},
+        {engine::kStatusOutputFile, "an output or working file cannot be created or written"},
+        {engine::kStatusInputRefused, "the input lies beyond the engine's limits or would make it fail"},
+        {engine::kStatusInternal, "an unexpected fault of the engine"},
+        {engine::kStatusNotFinite, "a result is not a finite number, or a count lies beyond its range"},
+    }};
+    for (const auto& [code, meaning] : kMeanings)
+        if (code == status)
+            return meaning;
+    return "a status the engine does not name";
+}
+
+std::string RunStopReason(int32_t status, const std::string& notesFile,
+                          std::optional<std::filesystem::file_time_type> before)
 {
     const auto written = WriteTime(notesFile);
+    const bool writtenByTheRun = written && written != before;
     std::string stopLine;
-    if (written && written != before) {
+    if (writtenByTheRun) {
         std::ifstream notes(notesFile, std::ios::binary);
         for (std::string line; std::getline(notes, line);)
             if (line.starts_with(kStopLineStart))
@@ -123,7 +149,10 @@ std::string RunStopReason(const std::string& notesFile, std::optional<std::files
     }
     while (!stopLine.empty() && (stopLine.back() == '\r' || stopLine.back() == ' '))
         stopLine.pop_back();
-    return stopLine.empty() ? "See the run notes: " + notesFile : stopLine;
+    if (!stopLine.empty())
+        return stopLine;
+    std::string reason = "The run stopped with status " + std::to_string(status) + ": " + RunStatusMeaning(status) + ".";
+    return writtenByTheRun ? reason + "\nSee the run notes: " + notesFile : reason;
 }
 
 std::string ReplaceExtension(const std::string& fileName, const std::string& extension)
@@ -194,7 +223,7 @@ TEngineRunResult RunEngineOnProject(const std::string& projectFile, const std::s
         result.status = entry(engine::kRunMode);
         result.called = true;
         if (result.status != engine::kStatusNormal)
-            result.reason = RunStopReason(files.notes, notesBefore);
+            result.reason = RunStopReason(result.status, files.notes, notesBefore);
         DeleteIfExists(engine::kTzDiamFile);
         DeleteIfExists(files.qwList);
         DeleteIfExists(files.tzPlot);

@@ -112,17 +112,37 @@ TEST(BorvikRun, PrintsTheReasonARunStoppedOnItsErrorStream)
     EXPECT_NE(ReadBytes(folder / "bad.kq8r").find("*** " + reason), std::string::npos);
 }
 
-TEST(RunStopReason, TheStopLineOrTheRunNotesFile)
+TEST(RunStopReason, TheStopLineOrTheStatusAndTheRunNotesFile)
 {
     TestFolder folder;
     const std::string notes = folder / "p.kq8r";
-    EXPECT_EQ(RunStopReason(notes, std::nullopt), "See the run notes: " + notes);
+    // Notes the run did not write (none, or an earlier run's) are not named.
+    EXPECT_EQ(RunStopReason(10, notes, std::nullopt),
+              "The run stopped with status 10: the file list names.dat is missing or bad, or names one file for two "
+              "uses.");
     WriteBytes(notes, " WARNING\r\n\r\n*** RUN STOPPED: layer 2, line 9: too deep \r\n");
-    EXPECT_EQ(RunStopReason(notes, std::nullopt), "RUN STOPPED: layer 2, line 9: too deep");
-    // Notes that the run did not write are an earlier run's.
-    EXPECT_EQ(RunStopReason(notes, WriteTime(notes)), "See the run notes: " + notes);
+    EXPECT_EQ(RunStopReason(14, notes, std::nullopt), "RUN STOPPED: layer 2, line 9: too deep");
+    EXPECT_EQ(RunStopReason(13, notes, WriteTime(notes)),
+              "The run stopped with status 13: an output or working file cannot be created or written.");
     WriteBytes(notes, " WARNING\r\n");
-    EXPECT_EQ(RunStopReason(notes, std::nullopt), "See the run notes: " + notes);
+    EXPECT_EQ(RunStopReason(4, notes, std::nullopt),
+              "The run stopped with status 4: the shaft tip lies below the bottom of the deepest soil layer.\n"
+              "See the run notes: " + notes);
+}
+
+// A design load the profile cannot carry stops the run with status 7 and no stop line: borvik-run gives the
+// status's meaning and the run notes file on its error stream.
+TEST(BorvikRun, GivesTheMeaningOfAStatusWithoutAStopLine)
+{
+    TestFolder folder;
+    std::filesystem::copy_file(std::string(BORVIK_TEST_DATA) + "/run_status/profile_too_short.kq8d",
+                               folder / "short.kq8d");
+    ProcessResult run = RunCommand(BorvikRunCommand(folder / "short.kq8d"), true);
+    EXPECT_EQ(run.exitCode, 7);
+    const std::string own = "borvik-run: The run stopped with status 7: the soil profile ends before the shaft "
+                            "carries the design load (\"NEED ANOTHER SOIL LAYER\").\nborvik-run: See the run notes: "
+                            + folder / "short.kq8r" + "\n";
+    EXPECT_TRUE(run.output.ends_with(own)) << run.output;
 }
 
 TEST(RunFileClash, AProjectNamedAsAFileTheRunWritesOrDeletes)

@@ -169,6 +169,25 @@ private slots:
         QVERIFY(text.find("*** " + stopLine.toStdString()) != std::string::npos);
     }
 
+    // A run stopped without a stop line in its notes (a design load the profile cannot carry, status 7) gives the
+    // status's meaning and the run notes file.
+    void aRunStoppedWithoutAStopLineGivesTheStatusMeaning()
+    {
+        TMainFormFixture f;
+        f.form->Start({});
+        const std::string project = f.folder / "short.kq8d";
+        std::filesystem::copy_file(std::string(BORVIK_TEST_DATA) + "/run_status/profile_too_short.kq8d", project);
+        f.dialogs.openChoices = {{QString::fromStdString(project), 1}};
+        f.form->Actions().FileOpen->trigger();
+        f.form->Actions().CompRun->trigger();
+        QVERIFY(!f.dialogs.informations.isEmpty());
+        QCOMPARE(f.dialogs.informations.first(),
+                 QString("Computations are completed, but there may be errors.\nPlease, check output file for "
+                         "results or error messages.\n\nThe run stopped with status 7: the soil profile ends before "
+                         "the shaft carries the design load (\"NEED ANOTHER SOIL LAYER\").\nSee the run notes: %1")
+                     .arg(f.File("short.kq8r")));
+    }
+
     // A project saved under the name of a file the run writes or deletes is refused before the run; the project
     // file keeps its bytes and no file of the run is made.
     void aProjectNamedAsAFileOfTheRunIsRefused()
