@@ -64,7 +64,9 @@ void TMainForm::Start(const QStringList& arguments)
     if (!arguments.isEmpty()) {
         const QString project = CommandLineProject(arguments.first(), QDir::currentPath());
         const std::optional<int> filter = FilterByExtension(project);
-        if (filter && QFileInfo(project).isFile())
+        // A name that does not exist starts a new project without a word; one that is no readable file (a folder)
+        // gets the same message as from the recent list.
+        if (filter && QFileInfo::exists(project))
             RunCommand([&] { OpenProjectFile(project, *filter); }, false);
     }
     UpdateCaption();

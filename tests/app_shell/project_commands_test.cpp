@@ -73,6 +73,27 @@ private slots:
         QVERIFY(f.dialogs.informations.isEmpty());
     }
 
+    // A folder named like a project gets the same message from the command line as from the recent list, and
+    // the program starts with a new project.
+    void aFolderNamedLikeAProjectIsRefusedAlike()
+    {
+        TMainFormFixture f;
+        const QString folder = f.File("dirproj.kq8d");
+        QVERIFY(QDir().mkdir(folder));
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(f.File(""));
+        f.form->Start({"dirproj.kq8d"});
+        QDir::setCurrent(before);
+        QCOMPARE(f.dialogs.informations, QStringList{"Cannot open file " + folder});
+        QCOMPARE(f.form->windowTitle(), kCaption + "NewShaft.kq8d");
+
+        f.settings.PrevFile[0] = folder;
+        f.form->UpdateActions();
+        f.form->Actions().RecentFiles[0]->trigger();
+        QCOMPARE(f.dialogs.informations.size(), 2);
+        QCOMPARE(f.dialogs.informations.last(), f.dialogs.informations.first());
+    }
+
     void saveQuestionDecidesNew()
     {
         TMainFormFixture f;
