@@ -5,6 +5,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
+#include <string>
 
 int main(int argc, char** argv)
 {
@@ -27,8 +29,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "borvik-run: %s\n", result.message.c_str());
         return result.refused ? 65 : 69;
     }
-    if (!result.reason.empty())
-        std::fprintf(stderr, "borvik-run: %s\n", result.reason.c_str());
+    std::istringstream reason(result.reason);
+    for (std::string line; std::getline(reason, line);)
+        std::fprintf(stderr, "borvik-run: %s\n", line.c_str());
     std::printf("status: %d\n", static_cast<int>(result.status));
     return result.status;
 }

@@ -31,17 +31,22 @@ bool WriteNamesFile(const std::string& path, const TRunFileList& files);
 std::string EngineLibraryPath();
 
 // Why a project cannot be run under its file's name: the run writes or deletes a file of that name in the
-// project's folder (its file list, a working or scratch file, a result file). Names are compared without
-// regard to case, as a folder of the engine's own platform would. Empty when the name is free.
+// project's folder (its file list, a working or scratch file, a result file), or one that is the project's file
+// under another name (a symbolic link either way, a hard link). Names are compared without regard to case, as a
+// folder of the engine's own platform would. Empty when the name is free.
 std::string RunFileClash(const std::string& projectFile);
 
 // The write time of a file, none when it does not exist.
 std::optional<std::filesystem::file_time_type> WriteTime(const std::string& file);
 
-// The reason a run that did not end normally gives the user: the stop line of its run notes, or, when the
-// notes hold none or were not written by the run (their write time is still `before`), the run notes file to
-// look into.
-std::string RunStopReason(const std::string& notesFile, std::optional<std::filesystem::file_time_type> before);
+// What a status the engine returned means, in the words of the engine's contract.
+std::string RunStatusMeaning(int32_t status);
+
+// The reason a run that did not end normally gives the user: the stop line of its run notes; when the notes hold
+// none, the status and its meaning, and then the run notes file when the run wrote it (its write time is no
+// longer `before`).
+std::string RunStopReason(int32_t status, const std::string& notesFile,
+                          std::optional<std::filesystem::file_time_type> before);
 
 struct TEngineRunResult {
     bool called = false;   // the engine was bound and called

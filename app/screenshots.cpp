@@ -1,11 +1,11 @@
 // borvik-screenshots OUTPUT_FOLDER PROJECT [CHART_PROJECT]: opens a copy of the project in the main window, runs
 // it, and saves pictures of the main window at its first size with each input window, each plot window with curves,
 // the elevation view (also maximized), the 3D view, the windows after Window > Cascade (also in a small main
-// window) and the boxes of a run the engine refuses; then, given a design-chart project, runs a copy of it switched
-// to SI units and saves pictures of its Graphics menu and its first chart; last, runs the design-load and the
-// mixed-rock samples found beside the project and saves their 3D views with the "Combined Plots" window (the
-// mixed-rock one also in a small main window). A tool for looking at the program;
-// every box is answered by itself.
+// window), windows larger than a small main window scrolled to their close buttons and the boxes of a run the
+// engine refuses; then, given a design-chart project, runs a copy of it switched to SI units and saves pictures of
+// its Graphics menu and its first chart; last, runs the design-load and the mixed-rock samples found beside the
+// project and saves their 3D views with the "Combined Plots" window (the mixed-rock one also in a small main
+// window). A tool for looking at the program; every box is answered by itself.
 
 #include "app_dialogs.h"
 #include "app_settings.h"
@@ -35,6 +35,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QThread>
 
 #include <clocale>
@@ -159,6 +160,34 @@ void GrabSwitchedSoilLayers(TMainForm& main, TAnsweringDialogs& dialogs)
     main.CloseChild(TChildKind::SoilLayers);
 }
 
+// In a main window of 500 x 350: "Drilled-Shaft Properties" as it opens and scrolled to its title bar's close
+// button, and an LRFD "Soil Layers" scrolled to its "Close" button; the project is put back as it was.
+void GrabScrolledSmallMainWindow(TMainForm& main, TAnsweringDialogs& dialogs)
+{
+    const QSize size = main.size();
+    const bool lrfd = main.Project().NLRFD == 1;
+    QScrollBar& across = *main.MdiArea().horizontalScrollBar();
+    QScrollBar& down = *main.MdiArea().verticalScrollBar();
+    main.resize(500, 350);
+    main.ShowChild(TChildKind::ShaftProps);
+    dialogs.Settle();
+    dialogs.Grab(main, "Drilled-Shaft Properties in a 500 x 350 main window");
+    across.setValue(across.maximum());
+    dialogs.Settle();
+    dialogs.Grab(main, "Drilled-Shaft Properties scrolled to its close button");
+    main.CloseChild(TChildKind::ShaftProps);
+    main.Actions().MethodLrfd->trigger();
+    main.ShowChild(TChildKind::SoilLayers);
+    dialogs.Settle();
+    across.setValue(across.maximum());
+    down.setValue(down.maximum());
+    dialogs.Settle();
+    dialogs.Grab(main, "LRFD Soil Layers scrolled to its Close button");
+    main.CloseChild(TChildKind::SoilLayers);
+    (lrfd ? main.Actions().MethodLrfd : main.Actions().MethodAsd)->trigger();
+    main.resize(size);
+}
+
 // The 3D view of a sample beside the project, run in a main window of the given size, with the "Combined
 // Plots" window showing the diagrams and their maximum values (and the layer names and depths when asked);
 // the picture holds both windows.
@@ -273,6 +302,7 @@ int main(int argc, char** argv)
     }
     main.Actions().UnitsEnglish->trigger();
     GrabSwitchedSoilLayers(main, dialogs);
+    GrabScrolledSmallMainWindow(main, dialogs);
 
     main.Actions().CompRun->trigger();
     dialogs.Settle();

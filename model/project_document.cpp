@@ -2,6 +2,8 @@
 
 #include "soil_types.h"
 
+#include <utility>
+
 namespace {
 
 const std::string kLimitsNote = "Max. Side Friction and Max. End Bearing:\r"
@@ -69,6 +71,17 @@ void TProjectDocument::Save()
     fProject->Save();
     SetDataChanged(false);
     RememberFileTime();
+}
+
+void TProjectDocument::SaveAs(const std::string& fileName)
+{
+    std::string previous = std::exchange(fProject->FileName, fileName);
+    try {
+        Save();
+    } catch (...) {
+        fProject->FileName = std::move(previous);
+        throw;
+    }
 }
 
 void TProjectDocument::RememberFileTime()

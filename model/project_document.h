@@ -35,6 +35,9 @@ public:
 
     // Writes the project file in the current layout and clears DataChanged; EInOutError when it cannot.
     void Save();
+    // Writes the project under another file name, which becomes the project's when the file is written; a save
+    // that fails (EInOutError) leaves the project's file name and DataChanged as they were.
+    void SaveAs(const std::string& fileName);
     // True when the project file was written by someone else since it was read or saved here.
     bool ChangedOnDisk() const;
     // Switches the unit system; a real change converts the record and the tables and sets DataChanged.

@@ -42,6 +42,9 @@ TMainForm::TMainForm(IAppDialogs& dialogs, TAppSettings& settings, QWidget* pare
     // A window keeps its own state when it becomes active: an input window next to maximized plot windows opens
     // at its own size.
     fMdiArea->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    // A child window that extends beyond the area (a small main window) is reached through the area's scroll bars.
+    fMdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    fMdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(fMdiArea);
     InstallTableEditors(fDocument->Tables().Registry, this);
     fActions = std::make_unique<TMainActions>(*this);
@@ -64,7 +67,9 @@ void TMainForm::Start(const QStringList& arguments)
     if (!arguments.isEmpty()) {
         const QString project = CommandLineProject(arguments.first(), QDir::currentPath());
         const std::optional<int> filter = FilterByExtension(project);
-        if (filter && QFileInfo(project).isFile())
+        // A name that does not exist starts a new project without a word; one that is no readable file (a folder)
+        // gets the same message as from the recent list.
+        if (filter && QFileInfo::exists(project))
             RunCommand([&] { OpenProjectFile(project, *filter); }, false);
     }
     UpdateCaption();

@@ -146,8 +146,10 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    // Writes the project file; the windows still open show what the save changed in the record.
-    void SaveDocument();
+    // Writes the project under a file name, which becomes the project's only when the file is written (a failed
+    // save leaves the name, the caption and the unsaved-changes flag as they were); the windows still open show
+    // what the save changed in the record.
+    void SaveDocument(const QString& fileName);
     // Replaces the open project by `make`'s document after closing every child window; the windows that
     // stay open show the new project.
     bool ReplaceDocument(const std::function<std::unique_ptr<TProjectDocument>()>& make);

@@ -49,9 +49,9 @@ bool TMainForm::ReplaceDocument(const std::function<std::unique_ptr<TProjectDocu
     return true;
 }
 
-void TMainForm::SaveDocument()
+void TMainForm::SaveDocument(const QString& fileName)
 {
-    fDocument->Save();
+    fDocument->SaveAs(fileName.toStdString());
     ReloadInputWindows();
 }
 
@@ -114,7 +114,7 @@ bool TMainForm::FileSave()
         fDialogs.Question(this, kOverwriteQuestion.arg(QDir::toNativeSeparators(file)), false) !=
             IAppDialogs::TAnswer::Yes)
         return false;
-    SaveDocument();
+    SaveDocument(file);
     return true;
 }
 
@@ -127,9 +127,8 @@ bool TMainForm::FileSaveAs()
         fDialogs.SaveFileName(this, title, QDir::current().filePath(proposed), kSaveFilters, "kq8d");
     bool saved = false;
     if (!chosen.isEmpty()) {
-        Project().FileName = QFileInfo(chosen).absoluteFilePath().toStdString();
+        SaveDocument(QFileInfo(chosen).absoluteFilePath());
         UpdateCaption();
-        SaveDocument();
         fSettings.Write();
         saved = true;
     }

@@ -4,11 +4,11 @@
 #include "record_format.h"
 #include "run_status.h"
 #include "run_timestamp.h"
+#include "same_file.h"
 #include "tz_data_listing.h"
 
 #include <filesystem>
 #include <utility>
-#include <sys/stat.h>
 #include <vector>
 
 namespace engine {
@@ -32,28 +32,6 @@ std::string FileListName(ListDirectedReader& reader, const char* role)
         throw RunStop(kStatusFileList, std::string(kNamesFile) + ", line " + line + ": the name of the " + role +
                                            " is longer than " + std::to_string(kNamesNameWidth) + " characters");
     return name;
-}
-
-// A name made absolute, with links and "." / ".." resolved as far as the file system allows.
-std::filesystem::path ResolvedPath(const std::string& name)
-{
-    std::error_code error;
-    std::filesystem::path absolute = std::filesystem::absolute(name, error).lexically_normal();
-    std::filesystem::path resolved = std::filesystem::weakly_canonical(absolute, error);
-    return error ? absolute : resolved;
-}
-
-// Two names of one file: the same device and inode when both exist (a hard link is another name of the same
-// file), the same resolved path otherwise.
-bool SameFile(const std::string& a, const std::string& b)
-{
-    struct stat first {};
-    struct stat second {};
-    const bool firstExists = ::stat(a.c_str(), &first) == 0;
-    const bool secondExists = ::stat(b.c_str(), &second) == 0;
-    if (firstExists && secondExists)
-        return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
-    return ResolvedPath(a) == ResolvedPath(b);
 }
 
 // No output or working file of the run may be the input file (opening it would empty the input), names.dat, nor

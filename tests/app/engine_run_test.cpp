@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <sys/wait.h>
@@ -111,17 +112,37 @@ TEST(BorvikRun, PrintsTheReasonARunStoppedOnItsErrorStream)
     EXPECT_NE(ReadBytes(folder / "bad.kq8r").find("*** " + reason), std::string::npos);
 }
 
-TEST(RunStopReason, TheStopLineOrTheRunNotesFile)
+TEST(RunStopReason, TheStopLineOrTheStatusAndTheRunNotesFile)
 {
     TestFolder folder;
     const std::string notes = folder / "p.kq8r";
-    EXPECT_EQ(RunStopReason(notes, std::nullopt), "See the run notes: " + notes);
+    // Notes the run did not write (none, or an earlier run's) are not named.
+    EXPECT_EQ(RunStopReason(10, notes, std::nullopt),
+              "The run stopped with status 10: the file list names.dat is missing or bad, or names one file for two "
+              "uses.");
     WriteBytes(notes, " WARNING\r\n\r\n*** RUN STOPPED: layer 2, line 9: too deep \r\n");
-    EXPECT_EQ(RunStopReason(notes, std::nullopt), "RUN STOPPED: layer 2, line 9: too deep");
-    // Notes that the run did not write are an earlier run's.
-    EXPECT_EQ(RunStopReason(notes, WriteTime(notes)), "See the run notes: " + notes);
+    EXPECT_EQ(RunStopReason(14, notes, std::nullopt), "RUN STOPPED: layer 2, line 9: too deep");
+    EXPECT_EQ(RunStopReason(13, notes, WriteTime(notes)),
+              "The run stopped with status 13: an output or working file cannot be created or written.");
     WriteBytes(notes, " WARNING\r\n");
-    EXPECT_EQ(RunStopReason(notes, std::nullopt), "See the run notes: " + notes);
+    EXPECT_EQ(RunStopReason(4, notes, std::nullopt),
+              "The run stopped with status 4: the shaft tip lies below the bottom of the deepest soil layer.\n"
+              "See the run notes: " + notes);
+}
+
+// A design load the profile cannot carry stops the run with status 7 and no stop line: borvik-run gives the
+// status's meaning and the run notes file on its error stream.
+TEST(BorvikRun, GivesTheMeaningOfAStatusWithoutAStopLine)
+{
+    TestFolder folder;
+    std::filesystem::copy_file(std::string(BORVIK_TEST_DATA) + "/run_status/profile_too_short.kq8d",
+                               folder / "short.kq8d");
+    ProcessResult run = RunCommand(BorvikRunCommand(folder / "short.kq8d"), true);
+    EXPECT_EQ(run.exitCode, 7);
+    const std::string own = "borvik-run: The run stopped with status 7: the soil profile ends before the shaft "
+                            "carries the design load (\"NEED ANOTHER SOIL LAYER\").\nborvik-run: See the run notes: "
+                            + folder / "short.kq8r" + "\n";
+    EXPECT_TRUE(run.output.ends_with(own)) << run.output;
 }
 
 TEST(RunFileClash, AProjectNamedAsAFileTheRunWritesOrDeletes)
@@ -159,6 +180,60 @@ TEST(BorvikRun, RefusesAProjectNamedAsAFileOfTheRunAndTouchesNothing)
         EXPECT_EQ(ReadBytes(folder / name), sample) << name;
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1) << name;
     }
+}
+
+// The project "P.kq8d" under another name (a symbolic link either way, a hard link) among the files a run writes
+// or deletes: borvik-run refuses it, and every file of the folder keeps its name and its bytes.
+TEST(BorvikRun, RefusesAProjectThatIsAFileOfTheRunUnderAnotherName)
+{
+    namespace fs = std::filesystem;
+    struct LinkCase {
+        const char* file; // holds the project's bytes
+        const char* link; // another name for it
+        bool symbolic;
+    };
+    const std::vector<LinkCase> cases = {
+        {"TZDIAM.DAT", "P.kq8d", true}, {"P.kq8d", "TZDIAM.DAT", true}, {"P.kq8d", "names.dat", true},
+        {"P.kq8w", "P.kq8d", true},     {"P.kq8d", "P.kq8q", false},    {"P.kq8d", "P.kq8o", false},
+    };
+    const std::string sample = ReadBytes(std::string(BORVIK_EXAMPLES) + "/sand.kq8d");
+    auto names = [](const fs::path& folder) {
+        std::vector<std::string> list;
+        for (const auto& entry : fs::directory_iterator(folder))
+            list.push_back(entry.path().filename().string());
+        std::ranges::sort(list);
+        return list;
+    };
+    for (const LinkCase& c : cases) {
+        TestFolder folder;
+        WriteBytes(folder / c.file, sample);
+        if (c.symbolic)
+            fs::create_symlink(c.file, folder.Path() / c.link);
+        else
+            fs::create_hard_link(folder.Path() / c.file, folder.Path() / c.link);
+        const std::vector<std::string> before = names(folder.Path());
+        const std::string clash = std::string(c.file) == "P.kq8d" ? c.link : c.file;
+
+        ProcessResult run = RunCommand(BorvikRunCommand(folder / "P.kq8d"), true);
+        const std::string what = std::string(c.link) + " -> " + c.file;
+        EXPECT_EQ(run.exitCode, 65) << what;
+        EXPECT_TRUE(run.output.starts_with("borvik-run: The project file \"P.kq8d\" cannot be run under its name: it "
+                                           "is the same file as \"" + clash + "\", "))
+            << run.output;
+        EXPECT_EQ(names(folder.Path()), before) << what;
+        for (const std::string& name : before)
+            EXPECT_EQ(ReadBytes(folder / name), sample) << what << ": " << name;
+    }
+}
+
+// A link to a file of another folder that only bears the name of a file of the run is free.
+TEST(RunFileClash, ALinkToAnotherFolderIsFree)
+{
+    TestFolder folder;
+    std::filesystem::create_directory(folder.Path() / "elsewhere");
+    WriteBytes(folder / "elsewhere/TZDIAM.DAT", "x");
+    std::filesystem::create_symlink("elsewhere/TZDIAM.DAT", folder.Path() / "P.kq8d");
+    EXPECT_EQ(RunFileClash(folder / "P.kq8d"), "");
 }
 
 TEST(BorvikRun, RefusesAProjectFileThatDoesNotExist)

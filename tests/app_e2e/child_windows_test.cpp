@@ -10,7 +10,10 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyleOptionTitleBar>
 #include <QtTest>
 
 #include <cmath>
@@ -71,6 +74,38 @@ QString Describe(const QMdiSubWindow& window, const QRect& area)
     QString text;
     QDebug(&text) << window.windowTitle() << window.geometry() << "in" << area;
     return text;
+}
+
+// A press and a release through the window system at a point of a widget.
+void ClickAt(QWidget& widget, QPoint point)
+{
+    QWidget& top = *widget.window();
+    QTest::mouseClick(top.windowHandle(), Qt::LeftButton, {}, widget.mapTo(&top, point));
+    QApplication::processEvents();
+}
+
+// Clicks one end of a scroll bar (its end, or its start) until it stands there; false when it never gets there.
+bool ScrollTo(QScrollBar& bar, bool toEnd)
+{
+    const bool across = bar.orientation() == Qt::Horizontal;
+    const int along = toEnd ? (across ? bar.width() : bar.height()) - 4 : 4;
+    const QPoint arrow = across ? QPoint(along, bar.height() / 2) : QPoint(bar.width() / 2, along);
+    const int target = toEnd ? bar.maximum() : bar.minimum();
+    for (int click = 0; click < 200 && bar.value() != target; ++click)
+        ClickAt(bar, arrow);
+    return bar.value() == target;
+}
+
+// Where a child window's title bar shows its close button, in the window's coordinates.
+QRect TitleBarCloseButton(const QMdiSubWindow& window)
+{
+    QStyleOptionTitleBar option;
+    option.initFrom(&window);
+    option.subControls = QStyle::SC_All;
+    option.titleBarFlags = window.windowFlags();
+    option.titleBarState = window.windowState();
+    option.rect = QRect(0, 0, window.width(), window.style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, &window));
+    return window.style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarCloseButton, &window);
 }
 
 } // namespace
@@ -186,6 +221,50 @@ private slots:
         sub->setFixedSize(sub->size() + QSize(100, 40));
         f.Settle();
         QVERIFY2(f.Area().contains(sub->geometry()), qPrintable(Describe(*sub, f.Area())));
+    }
+
+    // In a main window of 500 x 350 the "Drilled-Shaft Properties" window and an LRFD "Soil Layers" window are
+    // larger than the document area: they open at its top left corner and the area's scroll bars, clicked to their
+    // ends, bring the title bar's close button and the "Close" button into the area, where a click closes them.
+    void aSmallMainWindowScrollsToEveryCloseButton()
+    {
+        TFirstSizeMainForm f("design_chart.kq8d");
+        QCOMPARE(f.form->Project().NLRFD, 1);
+        f.form->resize(500, 350);
+        f.Settle();
+        QMdiArea& area = f.form->MdiArea();
+        for (TChildKind kind : {TChildKind::ShaftProps, TChildKind::SoilLayers}) {
+            QMdiSubWindow* sub = f.Show(kind);
+            QVERIFY(sub);
+            const QString what = Describe(*sub, f.Area());
+            QVERIFY2(sub->width() > f.Area().width() && sub->height() > f.Area().height(), qPrintable(what));
+            QCOMPARE(sub->pos(), QPoint(0, 0));
+            QVERIFY2(area.horizontalScrollBar()->isVisible() && area.verticalScrollBar()->isVisible(), qPrintable(what));
+            QVERIFY(ScrollTo(*area.horizontalScrollBar(), true));
+            QVERIFY(ScrollTo(*area.verticalScrollBar(), true));
+            f.Settle();
+            QCOMPARE(sub->geometry().right(), f.Area().right());
+            QCOMPARE(sub->geometry().bottom(), f.Area().bottom());
+            if (kind == TChildKind::SoilLayers) {
+                QPushButton* close = nullptr;
+                for (QPushButton* button : sub->widget()->findChildren<QPushButton*>())
+                    if (button->text() == "Close")
+                        close = button;
+                QVERIFY(close);
+                const QRect inArea(close->mapTo(area.viewport(), QPoint(0, 0)), close->size());
+                QVERIFY2(f.Area().contains(inArea), qPrintable(what));
+                ClickAt(*close, close->rect().center());
+            } else {
+                QVERIFY(ScrollTo(*area.verticalScrollBar(), false));
+                f.Settle();
+                QCOMPARE(sub->y(), 0);
+                const QRect button = TitleBarCloseButton(*sub);
+                QVERIFY2(f.Area().contains(button.translated(sub->pos())), qPrintable(what));
+                ClickAt(*sub, button.center());
+            }
+            QTRY_VERIFY2(!f.form->ChildExists(kind), qPrintable(what));
+            f.Settle();
+        }
     }
 
     // The elevation view has a maximize box; maximized, it fills the area and its x range widens with it while

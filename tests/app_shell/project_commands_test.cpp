@@ -73,6 +73,27 @@ private slots:
         QVERIFY(f.dialogs.informations.isEmpty());
     }
 
+    // A folder named like a project gets the same message from the command line as from the recent list, and
+    // the program starts with a new project.
+    void aFolderNamedLikeAProjectIsRefusedAlike()
+    {
+        TMainFormFixture f;
+        const QString folder = f.File("dirproj.kq8d");
+        QVERIFY(QDir().mkdir(folder));
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(f.File(""));
+        f.form->Start({"dirproj.kq8d"});
+        QDir::setCurrent(before);
+        QCOMPARE(f.dialogs.informations, QStringList{"Cannot open file " + folder});
+        QCOMPARE(f.form->windowTitle(), kCaption + "NewShaft.kq8d");
+
+        f.settings.PrevFile[0] = folder;
+        f.form->UpdateActions();
+        f.form->Actions().RecentFiles[0]->trigger();
+        QCOMPARE(f.dialogs.informations.size(), 2);
+        QCOMPARE(f.dialogs.informations.last(), f.dialogs.informations.first());
+    }
+
     void saveQuestionDecidesNew()
     {
         TMainFormFixture f;
@@ -134,6 +155,46 @@ private slots:
         QVERIFY(QFileInfo::exists(f.File("mine.kq8d")));
         QCOMPARE(f.form->windowTitle(), kCaption + "Mine.kq8d");
         QVERIFY(f.settings.PrevFile.first().isEmpty());  // Save As does not add to the recent list
+    }
+
+    // A Save As that fails, whichever command asked for it, leaves the project's file name, caption and
+    // unsaved-changes flag as they were.
+    void aFailedSaveAsKeepsTheProjectsName()
+    {
+        const QString unwritable = "/proc/x.kq8d";
+        TMainFormFixture named;
+        named.form->Start({});
+        const QString sample = named.Sample("sand.kq8d");
+        named.dialogs.openChoices = {{sample, 1}};
+        named.form->Actions().FileOpen->trigger();
+        named.form->SetDataChanged(true);
+        named.dialogs.saveChoices = {unwritable};
+        named.form->Actions().FileSaveAs->trigger();
+        QCOMPARE(named.dialogs.informations.size(), 1);
+        QVERIFY2(named.dialogs.informations.first().startsWith("Cannot create file \"/proc/x.kq8d\""),
+                 qPrintable(named.dialogs.informations.first()));
+        QCOMPARE(named.form->Project().FileName, sample.toStdString());
+        QCOMPARE(named.form->windowTitle(), kCaption + "Sand.kq8d");
+        QVERIFY(named.form->DataChanged());
+
+        // A new project: the save question's Save As before New, and the run's.
+        TMainFormFixture fresh;
+        fresh.form->Start({});
+        fresh.form->Project().Title = "edited";
+        fresh.form->SetDataChanged(true);
+        fresh.dialogs.answers = {TAnswer::Yes};
+        fresh.dialogs.saveChoices = {unwritable, unwritable};
+        fresh.form->Actions().FileNew->trigger();
+        QCOMPARE(fresh.form->Project().Title, std::string("edited"));
+        fresh.form->Actions().CompRun->trigger();
+        QCOMPARE(fresh.dialogs.informations.size(), 2);
+        QVERIFY(fresh.dialogs.informations.first().startsWith("Cannot create file \"/proc/x.kq8d\""));
+        QCOMPARE(fresh.dialogs.informations.last(), QString("An error occured during saving"));
+        QCOMPARE(fresh.form->Project().FileName, std::string(kNewProjectFileName));
+        QCOMPARE(fresh.form->windowTitle(), kCaption + "NewShaft.kq8d");
+        QVERIFY(fresh.form->DataChanged());
+        QVERIFY(!QFileInfo::exists(fresh.File("names.dat")));
+        QVERIFY(fresh.dialogs.unexpected.isEmpty());
     }
 
     void olderLayoutSavesThroughSaveAs()

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QtTest>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -21,6 +22,12 @@ int CaseCount(const std::string& plotFile)
     int cases = -1;
     in >> cases;
     return cases;
+}
+
+std::string ReadFile(const std::string& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 } // namespace
@@ -162,6 +169,25 @@ private slots:
         QVERIFY(text.find("*** " + stopLine.toStdString()) != std::string::npos);
     }
 
+    // A run stopped without a stop line in its notes (a design load the profile cannot carry, status 7) gives the
+    // status's meaning and the run notes file.
+    void aRunStoppedWithoutAStopLineGivesTheStatusMeaning()
+    {
+        TMainFormFixture f;
+        f.form->Start({});
+        const std::string project = f.folder / "short.kq8d";
+        std::filesystem::copy_file(std::string(BORVIK_TEST_DATA) + "/run_status/profile_too_short.kq8d", project);
+        f.dialogs.openChoices = {{QString::fromStdString(project), 1}};
+        f.form->Actions().FileOpen->trigger();
+        f.form->Actions().CompRun->trigger();
+        QVERIFY(!f.dialogs.informations.isEmpty());
+        QCOMPARE(f.dialogs.informations.first(),
+                 QString("Computations are completed, but there may be errors.\nPlease, check output file for "
+                         "results or error messages.\n\nThe run stopped with status 7: the soil profile ends before "
+                         "the shaft carries the design load (\"NEED ANOTHER SOIL LAYER\").\nSee the run notes: %1")
+                     .arg(f.File("short.kq8r")));
+    }
+
     // A project saved under the name of a file the run writes or deletes is refused before the run; the project
     // file keeps its bytes and no file of the run is made.
     void aProjectNamedAsAFileOfTheRunIsRefused()
@@ -186,6 +212,42 @@ private slots:
             for (const auto& entry : std::filesystem::directory_iterator(f.folder.Path()))
                 left.push_back(entry.path().filename().string());
             QCOMPARE(left, std::vector<std::string>{name});
+        }
+    }
+
+    // The project "P.kq8d" as a link to a file of the run, the other way round, or as a hard link: the run is
+    // refused before the save, and the folder keeps its files and their bytes.
+    void aProjectThatIsAFileOfTheRunUnderAnotherNameIsRefused()
+    {
+        namespace fs = std::filesystem;
+        const std::vector<std::pair<std::string, std::string>> links = {
+            {"TZDIAM.DAT", "P.kq8d"}, {"P.kq8d", "TZDIAM.DAT"}, {"P.kq8d", "P.kq8t"}};
+        for (const auto& [file, link] : links) {
+            TMainFormFixture f;
+            f.form->Start({});
+            fs::rename(f.Sample("sand.kq8d").toStdString(), f.folder / file);
+            if (link == "P.kq8t")
+                fs::create_hard_link(f.folder / file, f.folder / link);
+            else
+                fs::create_symlink(file, f.folder / link);
+            const std::string bytes = ReadFile(f.folder / file);
+            f.dialogs.openChoices = {{f.File("P.kq8d"), 1}};
+            f.form->Actions().FileOpen->trigger();
+            f.form->Project().Title = "edited";
+            f.form->SetDataChanged(true);
+            f.form->Actions().CompRun->trigger();
+            const std::string clash = file == "P.kq8d" ? link : file;
+            QCOMPARE(f.dialogs.informations.size(), 1);
+            QVERIFY2(f.dialogs.informations.first().startsWith(
+                         QString("The project file \"P.kq8d\" cannot be run under its name: it is the same file as \"%1\"")
+                             .arg(QString::fromStdString(clash))),
+                     qPrintable(f.dialogs.informations.first()));
+            std::vector<std::string> left;
+            for (const auto& entry : fs::directory_iterator(f.folder.Path()))
+                left.push_back(entry.path().filename().string());
+            std::ranges::sort(left);
+            QCOMPARE(left, (std::vector<std::string>{"P.kq8d", clash}));
+            QCOMPARE(ReadFile(f.folder / file), bytes);
         }
     }
 

@@ -56,10 +56,11 @@ private slots:
         qputenv("FAKE_ENGINE_PLOT_SOURCE", QByteArray::fromStdString(plot));
         qputenv("FAKE_ENGINE_SCRATCH", "1");
         f.form->Actions().CompRun->trigger();
-        // The stand-in writes no run notes: the box names the file where a reason would be.
-        const QString notes = QString::fromStdString(ReplaceExtension(f.form->Project().FileName, ".kq8r"));
-        QCOMPARE(f.dialogs.informations, QStringList{"Computations are completed, but there may be errors.\n" + kCheck
-                                                     + "\n\nSee the run notes: " + notes});
+        // The stand-in writes no run notes: the box gives the status and its meaning.
+        QCOMPARE(f.dialogs.informations,
+                 QStringList{"Computations are completed, but there may be errors.\n" + kCheck + "\n\nThe run stopped "
+                             "with status 7: the soil profile ends before the shaft carries the design load (\"NEED "
+                             "ANOTHER SOIL LAYER\")."});
         QVERIFY(f.form->ShowOutput());
         QVERIFY(f.form->Actions().ViewOutput->isEnabled());
         QVERIFY(f.form->Plots().pltSkin.LineCount() > 0);

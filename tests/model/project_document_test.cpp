@@ -85,6 +85,22 @@ TEST(ProjectDocument, SaveClearsDataChangedAndAFailedSaveKeepsIt)
     EXPECT_TRUE(document.DataChanged());
 }
 
+TEST(ProjectDocument, SaveAsTakesTheNewNameOnlyWhenTheFileIsWritten)
+{
+    TestFolder folder;
+    TProjectDocument document;
+    document.Project().FileName = folder / "kept.kq8d";
+    document.SetDataChanged(true);
+    EXPECT_THROW(document.SaveAs("/proc/x.kq8d"), EInOutError);
+    EXPECT_EQ(document.Project().FileName, folder / "kept.kq8d");
+    EXPECT_TRUE(document.DataChanged());
+
+    document.SaveAs(folder / "other.kq8d");
+    EXPECT_EQ(document.Project().FileName, folder / "other.kq8d");
+    EXPECT_TRUE(std::filesystem::exists(folder / "other.kq8d"));
+    EXPECT_FALSE(document.DataChanged());
+}
+
 TEST(ProjectDocument, AFileWrittenElsewhereIsNoticed)
 {
     TestFolder folder;
