@@ -81,22 +81,25 @@ private:
     float fLength;
 };
 
+// The first `count` texts of the walk through the case loops that `next` steps.
+std::vector<std::string> Walk(const TPlotReadSettings& settings, int count, std::string (TCaseLoops::*text)() const,
+                              void (TCaseLoops::*next)())
+{
+    TCaseLoops loops(settings);
+    std::vector<std::string> texts;
+    for (int i = 0; i < count; ++i, (loops.*next)())
+        texts.push_back((loops.*text)());
+    return texts;
+}
+
 } // namespace
 
 std::vector<std::string> CaseDiameterTexts(const TPlotReadSettings& settings, int count)
 {
-    TCaseLoops loops(settings);
-    std::vector<std::string> texts;
-    for (int i = 0; i < count; ++i, loops.NextDiameter())
-        texts.push_back(loops.Diameter());
-    return texts;
+    return Walk(settings, count, &TCaseLoops::Diameter, &TCaseLoops::NextDiameter);
 }
 
 std::vector<std::string> CaseLengthTexts(const TPlotReadSettings& settings, int count)
 {
-    TCaseLoops loops(settings);
-    std::vector<std::string> texts;
-    for (int i = 0; i < count; ++i, loops.NextCase())
-        texts.push_back(loops.Length());
-    return texts;
+    return Walk(settings, count, &TCaseLoops::Length, &TCaseLoops::NextCase);
 }
