@@ -210,7 +210,7 @@ void DrawLegendBox(const TPlotCanvas& c, const TLegendPlace& place)
         return;
     p.fillRect(legend->Box, Qt::white);
     DrawOutline(p, legend->Box, c.Pen);
-    p.setFont(PlotFont(legend->FontPixels));
+    p.setFont(PlotFont(legend->Font));
     const int th = p.fontMetrics().height();
     const int x = legend->Box.left() + c.Px / 16;
     int y = legend->Box.top() + c.Py / 32;
