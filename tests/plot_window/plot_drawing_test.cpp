@@ -18,6 +18,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -92,6 +93,36 @@ void CheckFrame(const TRendered& r, const char* name)
     QVERIFY2(r.Image.pixel(midX, g.Bottom) == black, name);
     QVERIFY2(IsWhite(r.Image, QPoint(g.Right + 3, midY)), name);
     QVERIFY2(IsWhite(r.Image, QPoint(midX, g.Bottom + 3)), name);
+}
+
+// The plot printed to the PDF file `pdf` as the Print command prints it, and the page's layout at the
+// printer's resolution; none when it could not be printed.
+std::optional<TDrawArea> PrintToPdf(const TGraphPlot& plot, const TFloatRect& view, const QString& pdf)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPlotPrinter(printer);
+    printer.setOutputFileName(pdf);
+    if (!PrintPlot(printer, plot, view, {}))
+        return std::nullopt;
+    const int ppi = printer.logicalDpiX();
+    TDrawArea area;
+    area.Bounds = PrintBounds(PrinterMargins(printer), {ppi, ppi}, {}, printer.pageLayout().fullRectPixels(ppi).size());
+    area.PixelsPerInch = {ppi, ppi};
+    area.FontPixels = BaseFontPixels(ppi);
+    LayoutPrinted(area, plot);
+    return area;
+}
+
+// Pixels darker than mid-grey in the ring `depth` pixels wide around `frame`, outside it, as far as the image
+// reaches.
+int InkAround(const QImage& image, const QRect& frame, int depth)
+{
+    const QRect outer = frame.adjusted(-depth, -depth, depth, depth).intersected(image.rect());
+    int n = 0;
+    for (int y = outer.top(); y <= outer.bottom(); ++y)
+        for (int x = outer.left(); x <= outer.right(); ++x)
+            n += !frame.contains(x, y) && qGray(image.pixel(x, y)) < 128;
+    return n;
 }
 
 // The legend box's text measure of a plot's curve names, on the device of `image`.
@@ -426,17 +457,10 @@ private slots:
         const TFloatRect view{0, 100, 0, 60};
         QTemporaryDir folder;
         const QString pdf = folder.filePath("plot.pdf");
-        QPrinter printer(QPrinter::HighResolution);
-        SetUpPlotPrinter(printer);
-        printer.setOutputFileName(pdf);
-        QVERIFY(PrintPlot(printer, plot, view, {}));
-        const int ppi = printer.logicalDpiX();
-        TDrawArea area;
-        area.Bounds = PrintBounds(PrinterMargins(printer), {ppi, ppi}, {},
-                                  printer.pageLayout().fullRectPixels(ppi).size());
-        area.PixelsPerInch = {ppi, ppi};
-        area.FontPixels = BaseFontPixels(ppi);
-        LayoutPrinted(area, plot);
+        const std::optional<TDrawArea> printed = PrintToPdf(plot, view, pdf);
+        QVERIFY(printed);
+        const TDrawArea& area = *printed;
+        const int ppi = area.PixelsPerInch.x();
 
         constexpr int kPictureInch = 300;
         QCOMPARE(QProcess::execute("pdftoppm", {"-r", QString::number(kPictureInch), "-gray", "-png", "-singlefile",
@@ -476,6 +500,52 @@ private slots:
         };
         QVERIFY(outlined(column.Left, column.Left + pen));
         QVERIFY(outlined(column.Right - 2 - pen, column.Right - 2));
+    }
+
+    // A plot whose range ends lie on grid lines, the frame's edges among them: in a bitmap of 300 pixels per
+    // inch and on a page printed to PDF, no grid or tick ink lies outside the frame, where a line as wide as
+    // the frame's outline centred on an edge would leave a dotted fringe.
+    void GridStaysInsideTheFrameOnPaperAndInBitmaps()
+    {
+        TGraphPlot plot;
+        FillLevelCurves(plot);
+        FillLayers(plot, {{1, 2}, {7, 5}});
+        plot.ShowLayers = true;
+        const TFloatRect view = GetLogicBounds(plot);
+        constexpr int kPictureInch = 300;
+        const TBitmapAttributes attributes{4, 6, kPictureInch, TBitmapColours::TrueColour};
+        const QSize size = *BitmapPixelSize(attributes);
+        const QImage bitmap = RenderPlotImage(plot, view, {}, size, attributes);
+        TDrawArea area;
+        area.Bounds = {0, 0, size.width(), size.height()};
+        area.PixelsPerInch = {kPictureInch, kPictureInch};
+        area.FontPixels = BaseFontPixels(kPictureInch);
+        LayoutScreen(area, plot);
+        // The tick labels keep 1/32 inch from the frame.
+        QCOMPARE(InkAround(bitmap, area.GraphArea.Pixels(), kPictureInch / 32 - 1), 0);
+        QVERIFY(InkAround(bitmap, area.GraphArea.Pixels().adjusted(1, 1, -1, -1), 1) > 0);  // the frame itself
+
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath("plot.pdf");
+        const std::optional<TDrawArea> page = PrintToPdf(plot, view, pdf);
+        QVERIFY(page);
+        const int ppi = page->PixelsPerInch.x();
+        // Two opposite corners of the frame, read back at the printer's resolution without smoothing; a
+        // pixel beyond the outline may belong to its edge.
+        const QRect frame = page->GraphArea.Pixels().adjusted(-1, -1, 1, 1);
+        for (const QPoint corner : {frame.topLeft(), frame.bottomRight()}) {
+            const QRect region(corner - QPoint(ppi / 8, ppi / 8), QSize(ppi / 4, ppi / 4));
+            const QString name = folder.filePath(QStringLiteral("corner%1").arg(corner.x()));
+            QCOMPARE(QProcess::execute("pdftoppm",
+                                       {"-r", QString::number(ppi), "-x", QString::number(region.x()), "-y",
+                                        QString::number(region.y()), "-W", QString::number(region.width()), "-H",
+                                        QString::number(region.height()), "-aa", "no", "-aaVector", "no", "-gray",
+                                        "-png", "-singlefile", pdf, name}),
+                     0);
+            const QImage picture(name + ".png");
+            QVERIFY(!picture.isNull());
+            QCOMPARE(InkAround(picture, frame.translated(-region.topLeft()), ppi / 32 - 2), 0);
+        }
     }
 
     void LayerNamesFitWholeInTheVisiblePartOfTheirBands()
