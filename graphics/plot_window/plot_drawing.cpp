@@ -123,8 +123,14 @@ std::vector<TTick> FrameTicks(const TAxisTicks& ticks, int first, int last, cons
     return inside;
 }
 
-// Grid lines and tick marks are clipped to the frame: a line on one of its edges, as wide as the outline,
-// would otherwise reach beyond the outline by half its width.
+// What is drawn inside the frame is clipped to the inside of its outline, which is drawn over the edges later:
+// a line on one of the frame's edges would otherwise reach beyond the outline by half its width, and a renderer
+// that widens lines to whole pixels of its own would still put ink beside it.
+void ClipInsideFrame(const TPlotCanvas& c)
+{
+    c.Painter.setClipRect(FrameInside(c.Area));
+}
+
 void DrawTickGrid(const TPlotCanvas& c, const TAxisTicks& xTicks, const TAxisTicks& yTicks)
 {
     QPainter& p = c.Painter;
@@ -138,7 +144,7 @@ void DrawTickGrid(const TPlotCanvas& c, const TAxisTicks& xTicks, const TAxisTic
     const QPen dotted(Qt::black, c.Pen, Qt::DotLine, Qt::FlatCap);
 
     p.save();
-    p.setClipRect(g.Pixels());
+    ClipInsideFrame(c);
     for (const TTick& col : columns) {
         if (col.Major) {
             p.setPen(dotted);
@@ -201,7 +207,7 @@ void DrawLines(const TPlotCanvas& c)
         return;
     QPainter& p = c.Painter;
     p.save();
-    p.setClipRect(c.Area.GraphArea.Pixels());
+    ClipInsideFrame(c);
     p.setRenderHint(QPainter::Antialiasing, c.Area.SmoothCurves);
     int colour = 0;
     for (int i = 0; i < plot.LineCount(); ++i) {

@@ -95,6 +95,34 @@ void CheckFrame(const TRendered& r, const char* name)
     QVERIFY2(IsWhite(r.Image, QPoint(midX, g.Bottom + 3)), name);
 }
 
+// The rows and columns beside `frame` (the pixels its outline's outer edges fall in), from its edges to `depth`
+// pixels beyond, along the middle of each side, that are not even along their length: a dotted fringe, where
+// the outline's own edge is even.
+int UnevenLinesBeside(const QImage& image, const QRect& frame, int depth)
+{
+    const auto uneven = [&](QPoint from, QPoint step, int count) {
+        int low = 255;
+        int high = 0;
+        for (int i = 0; i < count; ++i) {
+            const int grey = qGray(image.pixel(from + i * step));
+            low = std::min(low, grey);
+            high = std::max(high, grey);
+        }
+        return high - low > 16;
+    };
+    const int inset = std::min(frame.width(), frame.height()) / 8;
+    const int across = frame.width() - 2 * inset;
+    const int down = frame.height() - 2 * inset;
+    int n = 0;
+    for (int d = 0; d <= depth; ++d) {
+        n += uneven({frame.left() - d, frame.top() + inset}, {0, 1}, down);
+        n += uneven({frame.right() + d, frame.top() + inset}, {0, 1}, down);
+        n += uneven({frame.left() + inset, frame.top() - d}, {1, 0}, across);
+        n += uneven({frame.left() + inset, frame.bottom() + d}, {1, 0}, across);
+    }
+    return n;
+}
+
 // The plot printed to the PDF file `pdf` as the Print command prints it, and the page's layout at the
 // printer's resolution; none when it could not be printed.
 std::optional<TDrawArea> PrintToPdf(const TGraphPlot& plot, const TFloatRect& view, const QString& pdf)
@@ -502,9 +530,10 @@ private slots:
         QVERIFY(outlined(column.Right - 2 - pen, column.Right - 2));
     }
 
-    // A plot whose range ends lie on grid lines, the frame's edges among them: in a bitmap of 300 pixels per
-    // inch and on a page printed to PDF, no grid or tick ink lies outside the frame, where a line as wide as
-    // the frame's outline centred on an edge would leave a dotted fringe.
+    // A plot whose range ends lie on grid lines, the frame's edges among them, and whose first curve runs up the
+    // right edge: in a bitmap of 300 pixels per inch and on a page printed to PDF, no grid, tick or curve ink
+    // lies outside the frame, where a line as wide as the frame's outline centred on an edge would leave a
+    // dotted fringe.
     void GridStaysInsideTheFrameOnPaperAndInBitmaps()
     {
         TGraphPlot plot;
@@ -516,36 +545,27 @@ private slots:
         const TBitmapAttributes attributes{4, 6, kPictureInch, TBitmapColours::TrueColour};
         const QSize size = *BitmapPixelSize(attributes);
         const QImage bitmap = RenderPlotImage(plot, view, {}, size, attributes);
-        TDrawArea area;
-        area.Bounds = {0, 0, size.width(), size.height()};
-        area.PixelsPerInch = {kPictureInch, kPictureInch};
-        area.FontPixels = BaseFontPixels(kPictureInch);
-        LayoutScreen(area, plot);
+        const QRect bitmapFrame = BitmapArea(plot, size, attributes).GraphArea.Pixels();
         // The tick labels keep 1/32 inch from the frame.
-        QCOMPARE(InkAround(bitmap, area.GraphArea.Pixels(), kPictureInch / 32 - 1), 0);
-        QVERIFY(InkAround(bitmap, area.GraphArea.Pixels().adjusted(1, 1, -1, -1), 1) > 0);  // the frame itself
+        QCOMPARE(InkAround(bitmap, bitmapFrame, kPictureInch / 32 - 1), 0);
+        QVERIFY(InkAround(bitmap, bitmapFrame.adjusted(1, 1, -1, -1), 1) > 0);  // the frame itself
 
         QTemporaryDir folder;
         const QString pdf = folder.filePath("plot.pdf");
         const std::optional<TDrawArea> page = PrintToPdf(plot, view, pdf);
         QVERIFY(page);
         const int ppi = page->PixelsPerInch.x();
-        // Two opposite corners of the frame, read back at the printer's resolution without smoothing; a
-        // pixel beyond the outline may belong to its edge.
-        const QRect frame = page->GraphArea.Pixels().adjusted(-1, -1, 1, 1);
-        for (const QPoint corner : {frame.topLeft(), frame.bottomRight()}) {
-            const QRect region(corner - QPoint(ppi / 8, ppi / 8), QSize(ppi / 4, ppi / 4));
-            const QString name = folder.filePath(QStringLiteral("corner%1").arg(corner.x()));
-            QCOMPARE(QProcess::execute("pdftoppm",
-                                       {"-r", QString::number(ppi), "-x", QString::number(region.x()), "-y",
-                                        QString::number(region.y()), "-W", QString::number(region.width()), "-H",
-                                        QString::number(region.height()), "-aa", "no", "-aaVector", "no", "-gray",
-                                        "-png", "-singlefile", pdf, name}),
-                     0);
-            const QImage picture(name + ".png");
-            QVERIFY(!picture.isNull());
-            QCOMPARE(InkAround(picture, frame.translated(-region.topLeft()), ppi / 32 - 2), 0);
-        }
+        // The page read back as a viewer shows it, smoothed, at 300 pixels per inch: beside the frame, only the
+        // even edge of its outline.
+        QCOMPARE(QProcess::execute("pdftoppm", {"-r", QString::number(kPictureInch), "-gray", "-png", "-singlefile",
+                                                pdf, folder.filePath("page")}),
+                 0);
+        const QImage picture(folder.filePath("page.png"));
+        QVERIFY(!picture.isNull());
+        const TPixelRect& g = page->GraphArea;
+        const auto at = [&](int printerPixel) { return printerPixel * kPictureInch / ppi; };
+        const QRect frame(QPoint(at(g.Left), at(g.Top)), QPoint(at(g.Right + 1), at(g.Bottom + 1)));
+        QCOMPARE(UnevenLinesBeside(picture, frame, kPictureInch / 32 - 2), 0);
     }
 
     void LayerNamesFitWholeInTheVisiblePartOfTheirBands()
