@@ -2,8 +2,8 @@
 
 #include "active_curves.h"
 #include "data_edit.h"
-#include "legend_box.h"
 #include "graph_plot.h"
+#include "legend_box.h"
 #include "logic_bounds.h"
 #include "plot_dialogs.h"
 #include "plot_drawing.h"
