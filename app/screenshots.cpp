@@ -5,7 +5,8 @@
 // engine refuses; then, given a design-chart project, runs a copy of it switched to SI units and saves pictures of
 // its Graphics menu and its first chart; last, runs the design-load and the mixed-rock samples found beside the
 // project and saves their 3D views with the "Combined Plots" window (the mixed-rock one also in a small main
-// window). A tool for looking at the program; every box is answered by itself.
+// window), and the length-variation sample's legends. A tool for looking at the program; every box is answered by
+// itself.
 
 #include "app_dialogs.h"
 #include "app_settings.h"
@@ -22,6 +23,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QMdiArea>
@@ -39,6 +43,7 @@
 #include <QThread>
 
 #include <clocale>
+#include <functional>
 
 namespace {
 
@@ -220,8 +225,65 @@ void GrabViewWithCombinedPlots(TMainForm& main, TAnsweringDialogs& dialogs, cons
     main.Document().SetDataChanged(false);
 }
 
-// The plot of a window saved as bitmaps of 6 by 4 inches at 72 and 300 pixels per inch, and printed
-// into a PDF file whose page is turned into a picture.
+// Triggers an item of a plot window's menu whose modal dialog `answer` answers.
+void AnswerPlotCommand(TPlotForm& form, const QString& item, const std::function<void(QWidget&)>& answer)
+{
+    QTimer::singleShot(200, [answer] {
+        if (QWidget* dialog = QApplication::activeModalWidget())
+            answer(*dialog);
+    });
+    for (QAction* action : form.PlotMenu()->actions())
+        if (action->text() == item) {
+            action->trigger();
+            return;
+        }
+}
+
+void ClickButton(QWidget& dialog, const char* name)
+{
+    if (auto* button = dialog.findChild<QPushButton*>(name))
+        button->click();
+}
+
+// The length-variation sample beside the project, run from 50 ft down by 1.5 ft and by 1 ft (28 lengths): its
+// total capacity plot maximized, its curves named by the lengths of their cases; with 28 curves, every curve
+// activated, then the first renamed to a long name.
+void GrabLengthLegends(TMainForm& main, TAnsweringDialogs& dialogs, const QString& project)
+{
+    main.resize(1280, 860);
+    main.Plots().pltTotal.SizeFont = 10;
+    for (const long double step : {1.5L, 1.0L}) {
+        main.OpenProject(project, 1);
+        main.Project().PD = 50;
+        main.Project().PDMIN = 23;
+        main.Project().PDINCR = step;
+        main.Actions().CompRun->trigger();
+        main.ShowPlot(main.Plots().pltTotal);
+        QMdiSubWindow* sub = main.MdiArea().activeSubWindow();
+        if (!sub)
+            return;
+        sub->showMaximized();
+        dialogs.Settle();
+        dialogs.Grab(main, QStringLiteral("lengths by %1 ft").arg(static_cast<double>(step)));
+    }
+    auto& form = *qobject_cast<TPlotForm*>(main.MdiArea().activeSubWindow()->widget());
+    AnswerPlotCommand(form, QStringLiteral("&Active Curves"), [](QWidget& dialog) {
+        ClickButton(dialog, "ActivateButton");
+        ClickButton(dialog, "btnOK");
+    });
+    dialogs.Settle();
+    dialogs.Grab(main, "28 length curves all active");
+    AnswerPlotCommand(form, QStringLiteral("&Edit Legend"), [](QWidget& dialog) {
+        dialog.findChild<QLineEdit*>("edLine")->setText(QStringLiteral("D=42 in (pier P3 alternative)"));
+        ClickButton(dialog, "btnOK");
+    });
+    dialogs.Settle();
+    dialogs.Grab(main, "28 length curves a long name");
+    main.HideAll();
+}
+
+// The plot of a window saved as bitmaps of 6 by 4 inches at 72 and 300 pixels per inch, each with its frame's
+// bottom-left corner zoomed four times, and printed into a PDF file whose page is turned into a picture.
 void SaveAndPrint(const TPlotForm& form, TAnsweringDialogs& dialogs)
 {
     const TLegendPlace legend{form.Legend()->pos(), form.size()};
@@ -229,10 +291,15 @@ void SaveAndPrint(const TPlotForm& form, TAnsweringDialogs& dialogs)
         TBitmapAttributes attributes;
         attributes.PixelsPerInch = ppi;
         attributes.Colours = TBitmapColours::TrueColour;
-        const QImage image = RenderPlotImage(form.Plot(), form.View(), legend, *BitmapPixelSize(attributes), attributes);
+        const QSize size = *BitmapPixelSize(attributes);
+        const QImage image = RenderPlotImage(form.Plot(), form.View(), legend, size, attributes);
         const QString path = QDir(dialogs.folder).filePath(QStringLiteral("%1_bitmap_%2_ppi.png").arg(++dialogs.count, 2, 10, QChar('0')).arg(ppi));
         image.save(path);
         QTextStream(stdout) << "saved " << path << "\n";
+        const QPoint corner = BitmapArea(form.Plot(), size, attributes).GraphArea.Pixels().bottomLeft();
+        const QImage zoomed = image.copy(QRect(corner - QPoint(ppi / 12, ppi / 4), QSize(ppi / 3, ppi / 3)));
+        dialogs.Save(QPixmap::fromImage(zoomed.scaled(zoomed.size() * 4)),
+                     QStringLiteral("bitmap %1 ppi frame corner zoomed").arg(ppi));
     }
     const QString pdf = QDir(dialogs.folder).filePath(QStringLiteral("printed.pdf"));
     QPrinter printer(QPrinter::HighResolution);
@@ -271,6 +338,7 @@ int main(int argc, char** argv)
     };
     const QString designLoad = sample("design_load.kq8d");
     const QString mixedRock = sample("mixed_rock.kq8d");
+    const QString lengthVariation = sample("length_variation.kq8d");
     TAppSettings settings;
     TMainForm main(dialogs, settings);
     main.show();
@@ -392,5 +460,8 @@ int main(int argc, char** argv)
         GrabViewWithCombinedPlots(main, dialogs, mixedRock, {700, 450}, false,
                                   "3D view with combined plots in a small main window");
     }
+    if (!lengthVariation.isEmpty())
+        GrabLengthLegends(main, dialogs, lengthVariation);
+    main.Document().SetDataChanged(false);
     return 0;
 }

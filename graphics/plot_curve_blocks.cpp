@@ -1,6 +1,6 @@
 #include "plot_curve_blocks.h"
 
-#include "case_diameter.h"
+#include "case_sizes.h"
 #include "number_text.h"
 #include "plot_file_reader.h"
 

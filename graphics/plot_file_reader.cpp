@@ -1,8 +1,7 @@
 #include "plot_file_reader.h"
 
-#include "case_diameter.h"
+#include "case_sizes.h"
 #include "exceptions.h"
-#include "number_text.h"
 #include "plot_curve_blocks.h"
 #include "plot_layers.h"
 #include "plot_words.h"
@@ -238,14 +237,14 @@ void TPlotFileRead::ReadSettlementSet(TGraphPlot& plot, int c)
 
 void TPlotFileRead::NameCases()
 {
-    const int units = fSettings.Units;
     const int cases = fPlots.pltSkin.LineCount();
-    const std::vector<std::string> diameters = CaseDiameterTexts(fSettings, fSettings.IPENT != 0 ? 0 : cases);
+    // Without several lengths only the cases at the project's length are plotted: its diameters in turn.
+    const bool lengths = fSettings.IPENT != 0;
+    const std::vector<std::string> sizes =
+        lengths ? CaseLengthTexts(fSettings, cases) : CaseDiameterTexts(fSettings, cases);
+    const std::string prefix = lengths ? "L =" : "Dia=";
     for (int c = 0; c < cases; ++c) {
-        const TLine& skin = fPlots.pltSkin.Lines(c);
-        const std::string name = fSettings.IPENT != 0
-                                     ? "L =" + FormatSingleValue(skin.Point(skin.Count() - 1).y) + UnitWord(units)
-                                     : "Dia=" + diameters[static_cast<size_t>(c)] + UnitWord(units);
+        const std::string name = prefix + sizes[static_cast<size_t>(c)] + UnitWord(fSettings.Units);
         for (TGraphPlot* plot : fDepthPlots)
             plot->Lines(c).SetLineName(name);
         for (TGraphPlot* plot : {&fPlots.pltAxial, &fPlots.pltUpper, &fPlots.pltLower})
@@ -300,7 +299,10 @@ TPlotReadSettings PlotReadSettingsOf(const TProgramData& project, const TProject
     settings.IPENT = project.IPENT;
     settings.IChart = project.IChart;
     settings.DSTART = project.DSTART;
+    settings.DIALIM = project.DIALIM;
     settings.DIAMINCR = project.DIAMINCR;
+    settings.PD = project.PD;
+    settings.PDINCR = project.PDINCR;
     settings.FST = project.FST;
     settings.FSB = project.FSB;
     settings.PrintTZCurves = project.PrintTZCurves;

@@ -30,7 +30,10 @@ struct TPlotReadSettings {
     int IPENT = 0;
     int IChart = 0;
     long double DSTART = 0;
+    long double DIALIM = 0;
     long double DIAMINCR = 0;
+    long double PD = 0;      // the shaft length, the first of several
+    long double PDINCR = 0;
     long double FST = 1;
     long double FSB = 1;
     int PrintTZCurves = 0;

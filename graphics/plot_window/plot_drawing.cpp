@@ -19,6 +19,7 @@
 #include <QStringList>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -100,54 +101,87 @@ void DrawCaptions(const TPlotCanvas& c)
     DrawUpwardText(p, QPoint(b.Left, b.Top + b.Height() / 2 + metrics.horizontalAdvance(y) / 2), y);
 }
 
+// A tick inside the frame: its pixel column or row and its value; every fifth is a major one, with a grid
+// line and a label.
+struct TTick {
+    int At;
+    long double Value;
+    bool Major;
+};
+
+std::vector<TTick> FrameTicks(const TAxisTicks& ticks, int first, int last, const std::function<int(long double)>& pixel)
+{
+    std::vector<TTick> inside;
+    if (!ticks.Any())
+        return inside;
+    for (long long k = ticks.Start; k <= ticks.Finish; ++k) {
+        const long double value = k * ticks.Minor;
+        const int at = pixel(value);
+        if (at >= first && at <= last)
+            inside.push_back({at, value, k % 5 == 0});
+    }
+    return inside;
+}
+
+// What is drawn inside the frame is clipped to the inside of its outline, which is drawn over the edges later:
+// a line on one of the frame's edges would otherwise reach beyond the outline by half its width, and a renderer
+// that widens lines to whole pixels of its own would still put ink beside it.
+void ClipInsideFrame(const TPlotCanvas& c)
+{
+    c.Painter.setClipRect(FrameInside(c.Area));
+}
+
 void DrawTickGrid(const TPlotCanvas& c, const TAxisTicks& xTicks, const TAxisTicks& yTicks)
 {
     QPainter& p = c.Painter;
     const TPixelRect& g = c.Area.GraphArea;
+    const TFloatRect& view = c.Mapping.View;
+    const std::vector<TTick> columns =
+        FrameTicks(xTicks, g.Left, g.Right, [&](long double x) { return c.Mapping.DataToPixel(x, view.Top).x(); });
+    const std::vector<TTick> rows =
+        FrameTicks(yTicks, g.Top, g.Bottom, [&](long double y) { return c.Mapping.DataToPixel(view.Left, y).y(); });
     const QPen solid(Qt::black, c.Pen, Qt::SolidLine, Qt::FlatCap);
     const QPen dotted(Qt::black, c.Pen, Qt::DotLine, Qt::FlatCap);
+
+    p.save();
+    ClipInsideFrame(c);
+    for (const TTick& col : columns) {
+        if (col.Major) {
+            p.setPen(dotted);
+            p.drawLine(col.At, g.Top, col.At, g.Bottom);
+        }
+        p.setPen(solid);
+        if (c.Plot.XOnTop)
+            p.drawLine(col.At, g.Top, col.At, g.Top + c.Py / 16);
+        else
+            p.drawLine(col.At, g.Bottom, col.At, g.Bottom - c.Py / 16);
+    }
+    for (const TTick& row : rows) {
+        if (row.Major) {
+            p.setPen(dotted);
+            p.drawLine(g.Left, row.At, g.Right, row.At);
+        }
+        p.setPen(solid);
+        p.drawLine(g.Left, row.At, g.Left + c.Px / 16, row.At);
+    }
+    p.restore();
+
+    p.setPen(solid);
     p.setFont(c.TextFont());
     const QFontMetrics metrics = p.fontMetrics();
     const int labelHeight = metrics.height();
-
-    if (xTicks.Any()) {
-        for (long long k = xTicks.Start; k <= xTicks.Finish; ++k) {
-            const long double value = k * xTicks.Minor;
-            const int col = c.Mapping.DataToPixel(value, c.Mapping.View.Top).x();
-            if (col < g.Left || col > g.Right)
-                continue;
-            if (k % 5 == 0) {
-                p.setPen(dotted);
-                p.drawLine(col, g.Top, col, g.Bottom);
-                const QString label = Text(TickLabel(value, c.Separator));
-                const int top = c.Plot.XOnTop ? g.Top - labelHeight - c.Py / 32 : g.Bottom + c.Py / 16;
-                p.setPen(solid);
-                DrawTextAt(p, QPoint(col - metrics.horizontalAdvance(label) / 2, top), label);
-            }
-            p.setPen(solid);
-            if (c.Plot.XOnTop)
-                p.drawLine(col, g.Top, col, g.Top + c.Py / 16);
-            else
-                p.drawLine(col, g.Bottom, col, g.Bottom - c.Py / 16);
-        }
+    for (const TTick& col : columns) {
+        if (!col.Major)
+            continue;
+        const QString label = Text(TickLabel(col.Value, c.Separator));
+        const int top = c.Plot.XOnTop ? g.Top - labelHeight - c.Py / 32 : g.Bottom + c.Py / 16;
+        DrawTextAt(p, QPoint(col.At - metrics.horizontalAdvance(label) / 2, top), label);
     }
-    if (yTicks.Any()) {
-        for (long long k = yTicks.Start; k <= yTicks.Finish; ++k) {
-            const long double value = k * yTicks.Minor;
-            const int row = c.Mapping.DataToPixel(c.Mapping.View.Left, value).y();
-            if (row < g.Top || row > g.Bottom)
-                continue;
-            if (k % 5 == 0) {
-                p.setPen(dotted);
-                p.drawLine(g.Left, row, g.Right, row);
-                const QString label = Text(TickLabel(value, c.Separator));
-                p.setPen(solid);
-                DrawUpwardText(p, QPoint(g.Left - labelHeight - c.Px / 32, row + metrics.horizontalAdvance(label) / 2),
-                               label);
-            }
-            p.setPen(solid);
-            p.drawLine(g.Left, row, g.Left + c.Px / 16, row);
-        }
+    for (const TTick& row : rows) {
+        if (!row.Major)
+            continue;
+        const QString label = Text(TickLabel(row.Value, c.Separator));
+        DrawUpwardText(p, QPoint(g.Left - labelHeight - c.Px / 32, row.At + metrics.horizontalAdvance(label) / 2), label);
     }
 }
 
@@ -173,7 +207,7 @@ void DrawLines(const TPlotCanvas& c)
         return;
     QPainter& p = c.Painter;
     p.save();
-    p.setClipRect(c.Area.GraphArea.Pixels());
+    ClipInsideFrame(c);
     p.setRenderHint(QPainter::Antialiasing, c.Area.SmoothCurves);
     int colour = 0;
     for (int i = 0; i < plot.LineCount(); ++i) {
@@ -210,7 +244,7 @@ void DrawLegendBox(const TPlotCanvas& c, const TLegendPlace& place)
         return;
     p.fillRect(legend->Box, Qt::white);
     DrawOutline(p, legend->Box, c.Pen);
-    p.setFont(PlotFont(legend->FontPixels));
+    p.setFont(PlotFont(legend->Font));
     const int th = p.fontMetrics().height();
     const int x = legend->Box.left() + c.Px / 16;
     int y = legend->Box.top() + c.Py / 32;

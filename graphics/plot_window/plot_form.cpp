@@ -3,6 +3,7 @@
 #include "active_curves.h"
 #include "data_edit.h"
 #include "graph_plot.h"
+#include "legend_box.h"
 #include "logic_bounds.h"
 #include "plot_dialogs.h"
 #include "plot_drawing.h"
@@ -11,7 +12,6 @@
 #include "plot_output.h"
 #include "plot_texts.h"
 #include "plot_zoom.h"
-#include "text_fit.h"
 
 #include <QAction>
 #include <QMenu>
@@ -84,20 +84,20 @@ void TPlotForm::UpdateMenu()
         item->setChecked(fPlot.Lines(item->data().toInt()).Visible);
 }
 
-void TPlotForm::SetupLegend()
+void TPlotForm::PlaceLegend()
 {
+    if (fLegend->Dragged())
+        fLegendAtCorner = false;
+    fLegend->ClearDragged();
+    const QRect inside = FrameInside(fArea);
+    fLegend->SetArea(inside);
+    const QPoint wanted = fLegendAtCorner ? inside.bottomRight() : fLegend->pos();
     const int asked = fPlot.SizeFont * fPlot.LegendFont / 10;
     const int smallest = std::max(1, fPlot.LegendFont / 2);
-    const TPixelRect& frame = fArea.GraphArea;
-    const auto fits = [this, &frame](int points) {
-        const QSize size = fLegend->SizeFor(points);
-        return size.width() <= frame.Width() && size.height() <= frame.Height();
-    };
-    const int points = LargestFittingFont(asked, smallest, fits).value_or(std::min(asked, smallest));
-    if (points == fLegendPoints)
-        return;
-    fLegendPoints = points;
-    fLegend->SetFontPoints(points);
+    const auto fitted =
+        FitLegendBox(inside, wanted, asked, smallest, [this](int points) { return fLegend->SizeFor(points); });
+    fLegend->SetFontPoints(fitted ? fitted->Font : std::min(asked, smallest));
+    fLegend->move(KeepInside(wanted, fLegend->size(), inside));
 }
 
 void TPlotForm::RefreshCurveEntries()
@@ -125,6 +125,7 @@ void TPlotForm::RefreshLegend()
         visible.push_back(fPlot.Lines(curve).Visible);
     }
     fLegend->SetEntries(names, visible);
+    PlaceLegend();
 }
 
 void TPlotForm::Layout(bool placeLegend)
@@ -134,16 +135,11 @@ void TPlotForm::Layout(bool placeLegend)
     fArea.FontPixels = BaseFontPixels(logicalDpiY());
     fArea.SmoothCurves = true;
     LayoutScreen(fArea, fPlot);
-    SetupLegend();
-    if (placeLegend)
+    if (placeLegend) {
+        fLegend->ClearDragged();
         fLegendAtCorner = true;
-    if (fLegend->Dragged())
-        fLegendAtCorner = false;
-    QPoint legendAt = fLegend->pos();
-    if (fLegendAtCorner)
-        legendAt = QPoint(fArea.GraphArea.Right - fLegend->width(), fArea.GraphArea.Bottom - fLegend->height());
-    fLegend->move(KeepInside(legendAt, fLegend->size(), size()));
-    fLegend->ClearDragged();
+    }
+    PlaceLegend();
     update();
 }
 

@@ -53,9 +53,9 @@ private:
     // The legend's entries and their visibility marks.
     void RefreshLegend();
     void UpdateMenu();
-    // The legend's font: the plot's size factor, made smaller, down to half, as far as the legend
-    // needs to fit inside the frame.
-    void SetupLegend();
+    // The legend inside the frame, at its corner or where it was dragged: the plot's size factor,
+    // made smaller, down to half, as far as it needs to fit.
+    void PlaceLegend();
     QPrinter& Printer();
 
     void ToggleLegend();
@@ -83,7 +83,6 @@ private:
     TFloatRect fView;
     // The legend follows the frame's corner until it is dragged.
     bool fLegendAtCorner = true;
-    int fLegendPoints = 0;
     bool fZooming = false;
     QPoint fZoomOrigin;
 };

@@ -115,9 +115,9 @@ TPixelRect PrintBounds(const TPageMargins& margins, QPoint pixelsPerInch, const 
     return {left, top, paper.width() - right, paper.height() - bottom};
 }
 
-QPoint KeepInside(QPoint topLeft, QSize size, QSize client)
+QPoint KeepInside(QPoint topLeft, QSize size, const QRect& area)
 {
-    const int left = std::max(0, std::min(topLeft.x(), client.width() - size.width()));
-    const int top = std::max(0, std::min(topLeft.y(), client.height() - size.height()));
+    const int left = std::max(area.left(), std::min(topLeft.x(), area.left() + area.width() - size.width()));
+    const int top = std::max(area.top(), std::min(topLeft.y(), area.top() + area.height() - size.height()));
     return QPoint(left, top);
 }

@@ -3,6 +3,7 @@
 #include "plot_area.h"
 
 #include <QMargins>
+#include <QRect>
 #include <QSize>
 
 class TGraphPlot;
@@ -36,9 +37,9 @@ struct TPageMargins {
 // that border.
 TPixelRect PrintBounds(const TPageMargins& margins, QPoint pixelsPerInch, const QMargins& unprintable, QSize paper);
 
-// A box of `size` moved back inside a client area: right and bottom edges inside it, then left and
-// top at least 0 (a box larger than the client area stays at 0).
-QPoint KeepInside(QPoint topLeft, QSize size, QSize client);
+// A box of `size` moved back inside `area`: right and bottom edges inside it, then left and top edges
+// (a box larger than the area stays at its top-left corner).
+QPoint KeepInside(QPoint topLeft, QSize size, const QRect& area);
 
 // Where the on-screen legend lies in its window, for placing the legend box on paper.
 struct TLegendPlace {

@@ -30,6 +30,9 @@ TPlotLegend::TPlotLegend(QWidget* parent) : QWidget(parent)
 
 void TPlotLegend::SetFontPoints(int points)
 {
+    if (points == fPoints)
+        return;
+    fPoints = points;
     setFont(LegendFont(points, logicalDpiY()));
     fItemHeight = LegendItemHeight(points);
     fWidth = kStartWidth;
@@ -38,7 +41,8 @@ void TPlotLegend::SetFontPoints(int points)
 
 QSize TPlotLegend::SizeFor(int points) const
 {
-    return FittedSize(LegendFont(points, logicalDpiY()), kStartWidth, LegendItemHeight(points));
+    return FittedSize(LegendFont(points, logicalDpiY()), points == fPoints ? fWidth : kStartWidth,
+                      LegendItemHeight(points));
 }
 
 void TPlotLegend::SetEntries(const QStringList& names, const std::vector<bool>& visible)
@@ -92,10 +96,9 @@ void TPlotLegend::mousePressEvent(QMouseEvent* event)
 
 void TPlotLegend::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!fDragging || !parentWidget())
+    if (!fDragging)
         return;
-    const QPoint wanted = mapToParent(event->position().toPoint()) - fDragPoint;
-    move(KeepInside(wanted, size(), parentWidget()->size()));
+    move(KeepInside(mapToParent(event->position().toPoint()) - fDragPoint, size(), fArea));
     fDragged = true;
 }
 

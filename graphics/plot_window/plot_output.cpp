@@ -39,6 +39,20 @@ int Thousandths(double inches)
 
 }  // namespace
 
+TDrawArea BitmapArea(const TGraphPlot& plot, QSize size, const TBitmapAttributes& attributes)
+{
+    const int ppi = attributes.PixelsPerInch;
+    TDrawArea area;
+    area.Bounds = {0, 0, size.width(), size.height()};
+    area.PixelsPerInch = QPoint(ppi, ppi);
+    area.FontPixels = BaseFontPixels(ppi);
+    area.MessedUp = true;
+    area.PrintLegend = true;
+    area.SmoothCurves = attributes.Colours == TBitmapColours::TrueColour;
+    LayoutScreen(area, plot);
+    return area;
+}
+
 QImage RenderPlotImage(const TGraphPlot& plot, const TFloatRect& view, const TLegendPlace& legend, QSize size,
                        const TBitmapAttributes& attributes)
 {
@@ -48,17 +62,9 @@ QImage RenderPlotImage(const TGraphPlot& plot, const TFloatRect& view, const TLe
     const int ppi = attributes.PixelsPerInch;
     image.setDotsPerMeterX(static_cast<int>(std::lround(ppi * kInchesPerMetre)));
     image.setDotsPerMeterY(static_cast<int>(std::lround(ppi * kInchesPerMetre)));
-    TDrawArea area;
-    area.Bounds = {0, 0, size.width(), size.height()};
-    area.PixelsPerInch = QPoint(ppi, ppi);
-    area.FontPixels = BaseFontPixels(ppi);
-    area.MessedUp = true;
-    area.PrintLegend = true;
-    area.SmoothCurves = attributes.Colours == TBitmapColours::TrueColour;
-    LayoutScreen(area, plot);
     {
         QPainter painter(&image);
-        DrawPlot(painter, area, plot, view, legend);
+        DrawPlot(painter, BitmapArea(plot, size, attributes), plot, view, legend);
     }
     return InColours(image, attributes.Colours);
 }

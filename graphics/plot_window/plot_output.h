@@ -11,6 +11,9 @@ class TGraphPlot;
 
 // The plot on paper and in bitmaps, with the legend box drawn in.
 
+// The output area of a bitmap of `size` pixels at the attributes' resolution, laid out as on screen.
+TDrawArea BitmapArea(const TGraphPlot& plot, QSize size, const TBitmapAttributes& attributes);
+
 // The plot drawn into a new image of `size` pixels at the attributes' resolution, laid out as on
 // screen, in the attributes' colours. A null image when the memory for it cannot be had.
 QImage RenderPlotImage(const TGraphPlot& plot, const TFloatRect& view, const TLegendPlace& legend, QSize size,

@@ -127,18 +127,25 @@ TEST(PlotFileReader, ID2IsTheFirstHeadersWithoutThreeSets)
     }
 }
 
-// Diameters as the report gives them: the analysis steps the diameter in feet in single precision (half a foot
-// when no chart increment applies) and prints feet, or metres, with 3 decimals.
+// Lengths and diameters as the report gives them: the analysis steps them in feet in single precision (the
+// diameter by half a foot when no chart increment applies) and prints feet, or metres, with 3 decimals.
 TEST(PlotFileReader, CaseCurvesAreNamedByLengthOrDiameter)
 {
     struct Case {
         int units, ipent, ichart;
         long double dstart, diamincr;
         std::vector<std::string> names;
+        long double dialim = 0, pd = 0, pdincr = 0;
     };
     const std::vector<Case> cases{
-        {1, 1, 0, 3, 0, {"L =13 ft", "L =13 ft"}},
-        {2, 1, 0, 3, 0, {"L =13 m", "L =13 m"}},
+        // The lengths the analysis steps down from the shaft length, not the deepest row of the case (13).
+        {1, 1, 0, 3, 0, {"L =50 ft", "L =48.5 ft", "L =47 ft"}, 3, 50, 1.5L},
+        {2, 1, 0, 1, 0, {"L =15 m", "L =14.5 m"}, 1, 15, 0.5L},
+        {1, 1, 0, 3, 0, {"L =40 ft", "L =37 ft"}, 3, 40, 0},  // an increment of 0 stands for 3 ft
+        {2, 1, 0, 1, 0, {"L =12 m", "L =11 m"}, 1, 12, 0},    // or 1 m
+        {2, 1, 0, 1, 0, {"L =15.288 m", "L =15.118 m", "L =14.948 m"}, 1, 15.2881L, 0.17L},
+        // Several diameters per length: each length for all its diameters.
+        {1, 2, 0, 3, 0, {"L =50 ft", "L =50 ft", "L =48.5 ft", "L =48.5 ft"}, 3.5L, 50, 1.5L},
         {1, 0, 0, 3, 0, {"Dia=3 ft", "Dia=3.5 ft", "Dia=4 ft"}},
         {2, 0, 0, 0.9L, 0, {"Dia=0.9 m", "Dia=1.052 m", "Dia=1.205 m"}},  // 0.9 m + n x 0.1524 m
         {2, 0, 0, 0.9144L, 0, {"Dia=0.914 m", "Dia=1.067 m"}},
@@ -158,6 +165,9 @@ TEST(PlotFileReader, CaseCurvesAreNamedByLengthOrDiameter)
         settings.IChart = c.ichart;
         settings.DSTART = c.dstart;
         settings.DIAMINCR = c.diamincr;
+        settings.DIALIM = c.dialim;
+        settings.PD = c.pd;
+        settings.PDINCR = c.pdincr;
         const int count = static_cast<int>(c.names.size());
         Read read(CaseBlocks(count, 4) + (c.ichart ? ChartBlock(0, 0, 0) : Lines{}), settings);
         ASSERT_TRUE(read.result.Ok) << read.result.Error;

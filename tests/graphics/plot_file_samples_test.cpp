@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,15 +32,21 @@ struct SampleRun {
     TResultPlots plots;
     TPlotReadResult result;
 
-    // units 0 runs the sample as it is, 1 or 2 switched to English or SI units first.
-    explicit SampleRun(const std::string& sample, int units = 0) : name(sample)
+    // units 0 runs the sample as it is, 1 or 2 switched to English or SI units first; `change` then edits
+    // the project before the run.
+    explicit SampleRun(const std::string& sample, int units = 0,
+                       const std::function<void(TProgramData&)>& change = nullptr)
+        : name(sample)
     {
         const std::string project = folder / (name + ".kq8d");
         std::filesystem::copy_file(std::string(BORVIK_EXAMPLES) + "/" + name + ".kq8d", project);
-        if (units != 0) {
-            std::unique_ptr<TProjectDocument> switched = TProjectDocument::Open(project, kFilterCurrent);
-            switched->SetUnits(units);
-            switched->Save();
+        if (units != 0 || change) {
+            std::unique_ptr<TProjectDocument> edited = TProjectDocument::Open(project, kFilterCurrent);
+            if (units != 0)
+                edited->SetUnits(units);
+            if (change)
+                change(edited->Project());
+            edited->Save();
         }
         const std::string command = std::string("\"") + BORVIK_BIN_DIR + "/borvik-run\" \"" + project + "\" >/dev/null 2>&1";
         status = WEXITSTATUS(std::system(command.c_str()));
@@ -181,11 +188,10 @@ void ExpectEveryValueOfTheFile(SampleRun& run)
     }
 }
 
-// The stem diameter of every case of the report as printed, without trailing zeros ("3.000" gives "3").
-std::vector<std::string> ReportedStemDiameters(const std::vector<std::string>& report)
+// The figure after `label` on every line of the report that has it, without trailing zeros ("3.000" gives "3").
+std::vector<std::string> ReportedFigures(const std::vector<std::string>& report, const std::string& label)
 {
-    const std::string label = "DIAMETER OF STEM          =";
-    std::vector<std::string> diameters;
+    std::vector<std::string> figures;
     for (const std::string& record : report) {
         const size_t at = record.find(label);
         if (at == std::string::npos)
@@ -194,9 +200,9 @@ std::vector<std::string> ReportedStemDiameters(const std::vector<std::string>& r
         figure.erase(figure.find_last_not_of('0') + 1);
         if (figure.back() == '.')
             figure.pop_back();
-        diameters.push_back(figure);
+        figures.push_back(figure);
     }
-    return diameters;
+    return figures;
 }
 
 // Every curve named by a stem diameter, the case curves, the q-w curves and the design-chart curves, gives the
@@ -204,7 +210,7 @@ std::vector<std::string> ReportedStemDiameters(const std::vector<std::string>& r
 void ExpectDiametersAsReported(SampleRun& run)
 {
     const TProgramData& project = run.document->Project();
-    const std::vector<std::string> reported = ReportedStemDiameters(run.Report());
+    const std::vector<std::string> reported = ReportedFigures(run.Report(), "DIAMETER OF STEM          =");
     const std::string unit = run.Si() ? " m" : " ft";
     if (project.IPENT == 0) {
         ASSERT_GE(reported.size(), static_cast<size_t>(run.plots.pltSkin.LineCount()));
@@ -256,6 +262,40 @@ TEST_P(PlotFileSamples, NameCurvesByTheReportsDiametersInEitherUnits)
         ASSERT_EQ(run.status, 0);
         ASSERT_TRUE(run.result.Ok) << run.result.Error;
         ExpectDiametersAsReported(run);
+    }
+}
+
+// Several shaft lengths at steps the lengths' single-precision sums round: every case curve is named by the
+// length the report gives its case.
+TEST(PlotFileLengths, NameCurvesByTheReportsShaftLengths)
+{
+    struct Case {
+        const char* sample;
+        int units;
+        long double PD, PDMIN, PDINCR;
+    };
+    const Case cases[] = {
+        {"length_variation", 1, 50, 30, 1.5L},
+        {"length_variation", 1, 50.07L, 30, 0.333L},
+        {"length_variation", 2, 15.24L, 9.5L, 0.5L},
+        {"si_sand_clay", 2, 15.2881L, 10, 0.17L},
+    };
+    for (const Case& c : cases) {
+        SampleRun run(c.sample, c.units, [&c](TProgramData& project) {
+            project.IPENT = 1;
+            project.PD = c.PD;
+            project.PDMIN = c.PDMIN;
+            project.PDINCR = c.PDINCR;
+        });
+        ASSERT_EQ(run.status, 0) << c.sample;
+        ASSERT_TRUE(run.result.Ok) << run.result.Error;
+        const std::vector<std::string> reported = ReportedFigures(run.Report(), "SHAFT LENGTH              =");
+        ASSERT_EQ(reported.size(), static_cast<size_t>(run.plots.pltSkin.LineCount())) << c.sample;
+        const std::string unit = c.units == 2 ? " m" : " ft";
+        for (int curve = 0; curve < run.plots.pltSkin.LineCount(); ++curve)
+            for (const TGraphPlot* plot : {&run.plots.pltSkin, &run.plots.FSpltTotal, &run.plots.pltAxial})
+                EXPECT_EQ(plot->Lines(curve).LineName(), "L =" + reported[static_cast<size_t>(curve)] + unit)
+                    << c.sample << " step " << static_cast<double>(c.PDINCR) << ", case " << curve;
     }
 }
 

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -92,6 +93,64 @@ void CheckFrame(const TRendered& r, const char* name)
     QVERIFY2(r.Image.pixel(midX, g.Bottom) == black, name);
     QVERIFY2(IsWhite(r.Image, QPoint(g.Right + 3, midY)), name);
     QVERIFY2(IsWhite(r.Image, QPoint(midX, g.Bottom + 3)), name);
+}
+
+// The rows and columns beside `frame` (the pixels its outline's outer edges fall in), from its edges to `depth`
+// pixels beyond, along the middle of each side, that are not even along their length: a dotted fringe, where
+// the outline's own edge is even.
+int UnevenLinesBeside(const QImage& image, const QRect& frame, int depth)
+{
+    const auto uneven = [&](QPoint from, QPoint step, int count) {
+        int low = 255;
+        int high = 0;
+        for (int i = 0; i < count; ++i) {
+            const int grey = qGray(image.pixel(from + i * step));
+            low = std::min(low, grey);
+            high = std::max(high, grey);
+        }
+        return high - low > 16;
+    };
+    const int inset = std::min(frame.width(), frame.height()) / 8;
+    const int across = frame.width() - 2 * inset;
+    const int down = frame.height() - 2 * inset;
+    int n = 0;
+    for (int d = 0; d <= depth; ++d) {
+        n += uneven({frame.left() - d, frame.top() + inset}, {0, 1}, down);
+        n += uneven({frame.right() + d, frame.top() + inset}, {0, 1}, down);
+        n += uneven({frame.left() + inset, frame.top() - d}, {1, 0}, across);
+        n += uneven({frame.left() + inset, frame.bottom() + d}, {1, 0}, across);
+    }
+    return n;
+}
+
+// The plot printed to the PDF file `pdf` as the Print command prints it, and the page's layout at the
+// printer's resolution; none when it could not be printed.
+std::optional<TDrawArea> PrintToPdf(const TGraphPlot& plot, const TFloatRect& view, const QString& pdf)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPlotPrinter(printer);
+    printer.setOutputFileName(pdf);
+    if (!PrintPlot(printer, plot, view, {}))
+        return std::nullopt;
+    const int ppi = printer.logicalDpiX();
+    TDrawArea area;
+    area.Bounds = PrintBounds(PrinterMargins(printer), {ppi, ppi}, {}, printer.pageLayout().fullRectPixels(ppi).size());
+    area.PixelsPerInch = {ppi, ppi};
+    area.FontPixels = BaseFontPixels(ppi);
+    LayoutPrinted(area, plot);
+    return area;
+}
+
+// Pixels darker than mid-grey in the ring `depth` pixels wide around `frame`, outside it, as far as the image
+// reaches.
+int InkAround(const QImage& image, const QRect& frame, int depth)
+{
+    const QRect outer = frame.adjusted(-depth, -depth, depth, depth).intersected(image.rect());
+    int n = 0;
+    for (int y = outer.top(); y <= outer.bottom(); ++y)
+        for (int x = outer.left(); x <= outer.right(); ++x)
+            n += !frame.contains(x, y) && qGray(image.pixel(x, y)) < 128;
+    return n;
 }
 
 // The legend box's text measure of a plot's curve names, on the device of `image`.
@@ -426,17 +485,10 @@ private slots:
         const TFloatRect view{0, 100, 0, 60};
         QTemporaryDir folder;
         const QString pdf = folder.filePath("plot.pdf");
-        QPrinter printer(QPrinter::HighResolution);
-        SetUpPlotPrinter(printer);
-        printer.setOutputFileName(pdf);
-        QVERIFY(PrintPlot(printer, plot, view, {}));
-        const int ppi = printer.logicalDpiX();
-        TDrawArea area;
-        area.Bounds = PrintBounds(PrinterMargins(printer), {ppi, ppi}, {},
-                                  printer.pageLayout().fullRectPixels(ppi).size());
-        area.PixelsPerInch = {ppi, ppi};
-        area.FontPixels = BaseFontPixels(ppi);
-        LayoutPrinted(area, plot);
+        const std::optional<TDrawArea> printed = PrintToPdf(plot, view, pdf);
+        QVERIFY(printed);
+        const TDrawArea& area = *printed;
+        const int ppi = area.PixelsPerInch.x();
 
         constexpr int kPictureInch = 300;
         QCOMPARE(QProcess::execute("pdftoppm", {"-r", QString::number(kPictureInch), "-gray", "-png", "-singlefile",
@@ -476,6 +528,44 @@ private slots:
         };
         QVERIFY(outlined(column.Left, column.Left + pen));
         QVERIFY(outlined(column.Right - 2 - pen, column.Right - 2));
+    }
+
+    // A plot whose range ends lie on grid lines, the frame's edges among them, and whose first curve runs up the
+    // right edge: in a bitmap of 300 pixels per inch and on a page printed to PDF, no grid, tick or curve ink
+    // lies outside the frame, where a line as wide as the frame's outline centred on an edge would leave a
+    // dotted fringe.
+    void GridStaysInsideTheFrameOnPaperAndInBitmaps()
+    {
+        TGraphPlot plot;
+        FillLevelCurves(plot);
+        FillLayers(plot, {{1, 2}, {7, 5}});
+        plot.ShowLayers = true;
+        const TFloatRect view = GetLogicBounds(plot);
+        constexpr int kPictureInch = 300;
+        const TBitmapAttributes attributes{4, 6, kPictureInch, TBitmapColours::TrueColour};
+        const QSize size = *BitmapPixelSize(attributes);
+        const QImage bitmap = RenderPlotImage(plot, view, {}, size, attributes);
+        const QRect bitmapFrame = BitmapArea(plot, size, attributes).GraphArea.Pixels();
+        // The tick labels keep 1/32 inch from the frame.
+        QCOMPARE(InkAround(bitmap, bitmapFrame, kPictureInch / 32 - 1), 0);
+        QVERIFY(InkAround(bitmap, bitmapFrame.adjusted(1, 1, -1, -1), 1) > 0);  // the frame itself
+
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath("plot.pdf");
+        const std::optional<TDrawArea> page = PrintToPdf(plot, view, pdf);
+        QVERIFY(page);
+        const int ppi = page->PixelsPerInch.x();
+        // The page read back as a viewer shows it, smoothed, at 300 pixels per inch: beside the frame, only the
+        // even edge of its outline.
+        QCOMPARE(QProcess::execute("pdftoppm", {"-r", QString::number(kPictureInch), "-gray", "-png", "-singlefile",
+                                                pdf, folder.filePath("page")}),
+                 0);
+        const QImage picture(folder.filePath("page.png"));
+        QVERIFY(!picture.isNull());
+        const TPixelRect& g = page->GraphArea;
+        const auto at = [&](int printerPixel) { return printerPixel * kPictureInch / ppi; };
+        const QRect frame(QPoint(at(g.Left), at(g.Top)), QPoint(at(g.Right + 1), at(g.Bottom + 1)));
+        QCOMPARE(UnevenLinesBeside(picture, frame, kPictureInch / 32 - 2), 0);
     }
 
     void LayerNamesFitWholeInTheVisiblePartOfTheirBands()

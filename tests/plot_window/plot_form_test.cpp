@@ -188,7 +188,7 @@ private slots:
         QCOMPARE(w.Form->windowTitle(), QString("Ultimate Total Capacity vs Depth X: 0 Y: 0"));
     }
 
-    void LegendIsDraggedInsideTheWindowAndDoubleClickTogglesACurve()
+    void LegendIsDraggedInsideTheFrameAndDoubleClickTogglesACurve()
     {
         TGraphPlot plot;
         FillDepthPlot(plot, 3, 20);
@@ -199,13 +199,14 @@ private slots:
         QTest::mousePress(legend, Qt::LeftButton, {}, {5, 5});
         QTest::mouseMove(legend, {-2000, 5});
         QTest::mouseRelease(legend, Qt::LeftButton, {}, {-2000, 5});
-        QCOMPARE(legend->x(), 0);
+        QCOMPARE(legend->x(), g.Left + 1);
         QTest::mousePress(legend, Qt::LeftButton, {}, {5, 5});
         QTest::mouseMove(legend, {5000, 5000});
         QTest::mouseRelease(legend, Qt::LeftButton, {}, {5000, 5000});
-        QCOMPARE(legend->geometry().bottomRight(), QPoint(799, 599));
+        QCOMPARE(legend->geometry().bottomRight(), FrameInside(w.Form->ScreenArea()).bottomRight());
         w.Form->resize(700, 500);
-        QCOMPARE(legend->geometry().bottomRight(), QPoint(699, 499));
+        QCOMPARE(legend->geometry().bottomRight(), FrameInside(w.Form->ScreenArea()).bottomRight());
+        QVERIFY(FrameInside(w.Form->ScreenArea()).bottomRight().x() < 699);
 
         QCOMPARE(legend->EntryText(1), QString("D = 36 in *"));
         QTest::mouseDClick(legend, Qt::LeftButton, {}, {10, 1 + legend->ItemHeight() + 3});

@@ -56,7 +56,7 @@ TEST(PlaceLegendBox, LiesWhollyInsideTheFrameAndClearOfTheLayerColumn)
                 continue;
             EXPECT_TRUE(FrameInside(area).contains(legend->Box)) << name;
             EXPECT_FALSE(legend->Box.intersects(area.LayersArea.Pixels())) << name;
-            EXPECT_LE(legend->FontPixels, area.TextPixels) << name;
+            EXPECT_LE(legend->Font, area.TextPixels) << name;
         }
     }
 }
@@ -70,13 +70,13 @@ TEST(PlaceLegendBox, FollowsTheScreenPlaceAndShrinksItsTextOnlyWhenItMust)
     const auto middle = PlaceLegendBox(area, {{200, 300}, {400, 600}}, 2, 14, fixed);
     ASSERT_TRUE(middle);
     EXPECT_EQ(middle->Box, QRect(500, 400, 100 + 18, 3 + 2 * (3 + 14)));
-    EXPECT_EQ(middle->FontPixels, 14);
+    EXPECT_EQ(middle->Font, 14);
     const auto corner = PlaceLegendBox(area, {{390, 590}, {400, 600}}, 2, 14, fixed);
     ASSERT_TRUE(corner);
     EXPECT_EQ(corner->Box.bottomRight(), QPoint(899, 699));
     const auto crowded = PlaceLegendBox(area, {{0, 0}, {400, 600}}, 40, 14, fixed);
     ASSERT_TRUE(crowded);
-    EXPECT_LT(crowded->FontPixels, 14);
+    EXPECT_LT(crowded->Font, 14);
     EXPECT_LE(crowded->Box.height(), 598);
     EXPECT_FALSE(PlaceLegendBox(area, {{0, 0}, {400, 600}}, 200, 14, fixed));
 }

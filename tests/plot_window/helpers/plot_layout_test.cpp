@@ -109,13 +109,17 @@ TEST(PrintBounds, MarginsCountFromThePaperEdgeButNotInsideTheBorder)
     }
 }
 
-TEST(KeepInside, ClampsIntoTheClientAndNeverBelowZero)
+TEST(KeepInside, ClampsIntoTheAreaAndNeverBeforeItsTopLeft)
 {
-    const QSize client(400, 300);
+    const QRect client(0, 0, 400, 300);
     EXPECT_EQ(KeepInside({350, 280}, {100, 50}, client), QPoint(300, 250));
     EXPECT_EQ(KeepInside({-20, -5}, {100, 50}, client), QPoint(0, 0));
     EXPECT_EQ(KeepInside({10, 10}, {100, 50}, client), QPoint(10, 10));
     EXPECT_EQ(KeepInside({30, 40}, {500, 400}, client), QPoint(0, 0));
+    const QRect frame(60, 40, 300, 200);
+    EXPECT_EQ(KeepInside({350, 280}, {100, 50}, frame), QPoint(260, 190));
+    EXPECT_EQ(KeepInside({-20, -5}, {100, 50}, frame), QPoint(60, 40));
+    EXPECT_EQ(KeepInside({30, 40}, {500, 400}, frame), QPoint(60, 40));
 }
 
 TEST(LayoutScreen, SmallAreasMakeLargeTextSmallerToKeepHalfForTheFrame)
