@@ -80,6 +80,7 @@ private:
     TResultPlots& fPlots;
     TPlotReadResult& fResult;
     TPlotWords fWords;
+    TCaseHeader fFirst;
     long double fElevation;
     // pltSkin, pltTip, pltTotal, FSpltSkin, FSpltTip, FSpltTotal.
     std::array<TGraphPlot*, 6> fDepthPlots{&fPlots.pltSkin,   &fPlots.pltTip,   &fPlots.pltTotal,
@@ -88,10 +89,16 @@ private:
 
 void TPlotFileRead::Read()
 {
+    if (!fWords.AtEnd())
+        fFirst = ReadHeader(0);
+    if (fFirst.NCASE == 0) {
+        fResult.NoCases = true;
+        throw EInOutError("The file holds no case");
+    }
     if (OldLayout() && (fSettings.FST <= 0 || fSettings.FSB <= 0))
         throw EInOutError("A factor of safety of 0 or less cannot give the design values of a 6.0-layout file");
     SetCaptions();
-    const TCaseHeader first = ReadHeader(0);
+    const TCaseHeader& first = fFirst;
     SizeCurves(first);
     fResult.ID2 = first.ID2;
     for (int c = 0; c < first.NCASE; ++c)
@@ -110,12 +117,15 @@ void TPlotFileRead::Read()
         plot->SetUnits(fSettings.Units);
 }
 
-// A case header; a later one (caseCount above 0) must repeat the first one's case count.
+// A case header; the first (caseCount 0) may give no cases, and then nothing more of it is read; a later one must
+// repeat the first one's case count.
 TCaseHeader TPlotFileRead::ReadHeader(int32_t caseCount)
 {
     TCaseHeader header;
-    header.NCASE = caseCount == 0 ? fWords.ReadCount("Case count", 1, RowWords() + kSettlementWords)
+    header.NCASE = caseCount == 0 ? fWords.ReadCount("Case count", 0, RowWords() + kSettlementWords)
                                   : fWords.ReadInteger();
+    if (caseCount == 0 && header.NCASE == 0)
+        return header;
     if (caseCount != 0 && header.NCASE != caseCount)
         fWords.Fail("a case header gives " + std::to_string(header.NCASE) + " cases where the first gave "
                     + std::to_string(caseCount));

@@ -45,11 +45,13 @@ TPlotReadSettings PlotReadSettingsOf(const TProgramData& project, const TProject
 
 struct TPlotReadResult {
     bool Ok = false;            // the whole file was read
+    bool NoCases = false;       // the file holds no case block (a run stopped before its first case)
     bool ShowTzCurves = false;  // the t-z and q-w curves were read
     int ID2 = 0;                // 3 when any case block carried three settlement sets, else the first header's
     std::string Error;          // why the read failed, naming the line
 };
 
-// Reads the whole file. Plots the file does not fill are emptied first; a failed read leaves every
-// curve and layer band empty and the plots' units as they were. Never throws for a bad file.
+// Reads the whole file. Plots the file does not fill are emptied first; a failed read, or a file without a case
+// block (empty, or a first header of no cases), leaves every curve and layer band empty and the plots' units as
+// they were. Never throws for a bad file.
 TPlotReadResult ReadPlotData(const std::string& plotFile, const TPlotReadSettings& settings, TResultPlots& plots);

@@ -94,7 +94,8 @@ void TMainForm::LoadResults(bool reportErrors, std::optional<std::filesystem::fi
         return;
     const TPlotReadResult read = ReadPlotData(plotFile, PlotReadSettingsOf(Project(), Tables()), *fPlots);
     if (!read.Ok) {
-        if (reportErrors)
+        // A run that stopped before its first case has said why; its empty plot file is no further error.
+        if (reportErrors && !read.NoCases)
             fDialogs.Information(this, kPlotReadFailedMessage);
         return;
     }

@@ -167,6 +167,9 @@ private slots:
         const std::string text((std::istreambuf_iterator<char>(notes)), {});
         const QString stopLine = box.mid(box.indexOf("RUN STOPPED: "));
         QVERIFY(text.find("*** " + stopLine.toStdString()) != std::string::npos);
+        // The refused run leaves a plot file without cases: no second box, and no plots to show.
+        QCOMPARE(f.dialogs.informations.size(), 1);
+        QVERIFY(!f.form->Actions().CombinedUltimate->isEnabled());
     }
 
     // A run stopped without a stop line in its notes (a design load the profile cannot carry, status 7) gives the
@@ -186,6 +189,8 @@ private slots:
                          "results or error messages.\n\nThe run stopped with status 7: the soil profile ends before "
                          "the shaft carries the design load (\"NEED ANOTHER SOIL LAYER\").\nSee the run notes: %1")
                      .arg(f.File("short.kq8r")));
+        QCOMPARE(f.dialogs.informations.size(), 1);
+        QVERIFY(!f.form->Actions().CombinedUltimate->isEnabled());
     }
 
     // A project saved under the name of a file the run writes or deletes is refused before the run; the project

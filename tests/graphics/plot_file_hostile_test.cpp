@@ -28,6 +28,9 @@ struct Hostile {
     const char* errorPart;  // a part of the error message
 };
 
+// What a file without a case block (a run stopped before its first case) reads as.
+const char* const kNoCase = "The file holds no case";
+
 // Line 3 is the first depth row of the first block; a block of two result rows takes 50 lines.
 const size_t kFirstRow = 3;
 const size_t kBlockLines = CaseBlocks(1, 2).size();
@@ -39,8 +42,11 @@ std::vector<Hostile> HostileFiles()
         {"CaseCount2000000000", Join(Replaced(two, 0, " 2000000000 4 3")), 0, false, "Case count 2000000000 is more"},
         {"RowCount2000000000", Join(Replaced(two, 0, " 2 2000000000 3")), 0, false, "Row count 2000000000 is more"},
         {"RowsBeyondTheDepthRows", Join(CaseBlock(0, 1, 505, 3)), 0, false, "Row count 507 is above 506"},
-        {"CaseCountZero", Join(Replaced(two, 0, " 0 4 3")), 0, false, "Case count 0 is below 1"},
-        {"CaseCountNegative", Join(Replaced(two, 0, " -1 4 3")), 0, false, "Case count -1 is below 1"},
+        {"CaseCountZero", Join(Replaced(two, 0, " 0 4 3")), 0, false, kNoCase},
+        {"RunStoppedBeforeItsFirstCase", " 0 0 0\r\n", 0, false, kNoCase},
+        {"LaterCaseCountZero", Join(Replaced(two, kBlockLines, " 0 4 3")), 0, false,
+         "a case header gives 0 cases where the first gave 2"},
+        {"CaseCountNegative", Join(Replaced(two, 0, " -1 4 3")), 0, false, "Case count -1 is below 0"},
         {"FirstBlockWithoutRows", Join(Replaced(two, 0, " 2 0 3")), 0, false, "Row count 0 is below 1"},
         {"LaterBlockWithoutRows", Join(Replaced(two, kBlockLines, " 2 0 3")), 0, false, "Row count 0 is below 1"},
         {"CountAsReal", Join(Replaced(two, 0, " 1.5 4 3")), 0, false, "An integer was expected"},
@@ -76,8 +82,8 @@ std::vector<Hostile> HostileFiles()
         {"QwCountNegative", Join(two + TzBlock(1, 20) + Lines{" -1"}), 0, false, "q-w curve count -1 is below 0"},
         {"QwBlockCut", Join(two + TzBlock(1, 20) + WithoutLast(QwBlock(2, 3), 3)), 0, false,
          "q-w curve count 2 is more"},
-        {"EmptyFile", "", 0, false, "the file ends before its last item"},
-        {"OnlyBlankLines", "\r\n \r\n\t\r\n", 0, false, "the file ends before its last item"},
+        {"EmptyFile", "", 0, false, kNoCase},
+        {"OnlyBlankLines", "\r\n \r\n\t\r\n", 0, false, kNoCase},
         {"BinaryBytes", std::string("\x01\xff\x00\x7f garbage\r\n", 14), 0, false, "An integer was expected"},
     };
 }
@@ -100,6 +106,7 @@ TEST_P(PlotFileHostile, GivesAClearErrorOrAWholeRead)
         return;
     }
     EXPECT_NE(result.Error.find(hostile.errorPart), std::string::npos) << result.Error;
+    EXPECT_EQ(result.NoCases, std::string(hostile.errorPart) == kNoCase);
     EXPECT_EQ(result.Error.find('\r'), std::string::npos);
     EXPECT_FALSE(result.ShowTzCurves);
     for (TGraphPlot* plot : plots.All())
