@@ -30,9 +30,8 @@ constexpr Bounds kIncrement{{0.1f, 503.0f}, {0.03f, 153.0f}, "ft", "m"};
 constexpr Bounds kDiameter{{0.1f, 100.0f}, {0.03f, 30.0f}, "ft", "m"};
 constexpr Bounds kThickness{{0.0f, 100.0f}, {0.0f, 30.0f}, "ft", "m"};
 // Spacing enters only the discontinuity factor, (3 + spacing / socket) / (10 sqrt(1 + 300 thickness / spacing)),
-// which every spacing above 0 defines and which grows in proportion; massive rock is often entered as 999 or more.
-// Up to 1.0E10 (the engine's "no limit") the end bearing stays finite for the smallest socket and the strongest
-// rock.
+// which every spacing above 0 defines, spacing / socket taken at most 2; massive rock is often entered as 999 or
+// more, up to 1.0E10 (the engine's "no limit").
 constexpr Bounds kSpacing{{0.0f, 1.0E10f}, {0.0f, 1.0E10f}, "ft", "m"};
 constexpr Bounds kWaterTable{{-10000.0f, 10000.0f}, {-3000.0f, 3000.0f}, "ft", "m"};
 constexpr Bounds kSettlement{{0.0f, 100.0f}, {0.0f, 2.5f}, "in", "m"};

@@ -173,8 +173,9 @@ TEST(ResultsReport, MostEfficientShaftFieldsGiveUpDecimalsBeforeAsterisks)
     EXPECT_EQ(ReportOf(*run, engine::WriteBestShaft)[15], " QU/VOLUME OF CONCRETE  = ******* KN /CU.M");
 }
 
-// An SI socket, 0.6 m shaft 5 m long (the row of 17 ft, 5.18 m), 1 m into 80 MPa strong rock under clay: the
-// ultimate capacity over 1.465 cubic metres is a number, in the block's layout.
+// An SI socket, 0.6 m shaft 5 m long (the row of 17 ft, 5.18 m), 1 m into 80 MPa strong rock under clay
+// (discontinuities 2 m apart, more than twice the socket: s/Ds is taken as 2): the ultimate capacity over
+// 1.465 cubic metres is a number, in the block's layout.
 TEST(ResultsReport, MostEfficientSiRockSocketShowsItsQuPerVolume)
 {
     TestFolder folder;
@@ -186,8 +187,8 @@ TEST(ResultsReport, MostEfficientSiRockSocketShowsItsQuPerVolume)
     EXPECT_EQ(report[block + 2], " DIAMETER OF STEM       =   0.6 M");
     EXPECT_EQ(report[block + 6], " ESTIMATED SHAFT LENGTH =    5. M");
     EXPECT_EQ(report[block + 8], " VOLUME OF CONCRETE     =    1.47 CU.M");
-    EXPECT_EQ(report[block + 10], " ULTIMATE LOAD CAPACITY =   27408.50 KN  ");
-    EXPECT_EQ(report[block + 12], " QU/VOLUME OF CONCRETE  = 18703.9 KN /CU.M");
+    EXPECT_EQ(report[block + 10], " ULTIMATE LOAD CAPACITY =   21686.20 KN  ");
+    EXPECT_EQ(report[block + 12], " QU/VOLUME OF CONCRETE  = 14799.0 KN /CU.M");
 }
 
 TEST(ResultsReport, SiShaftInformationShowsTheEnteredValues)
