@@ -320,7 +320,29 @@ bool AppendFastExponentField(std::string& out, double value, int width, int deci
     return true;
 }
 
+// The most decimals, up to `decimals`, with which the fixed text of the value fits `width` columns; 0 when none
+// does.
+int FittingDecimals(double value, int width, int decimals)
+{
+    // Whole digits that fit beside a sign, the point and the decimals; a magnitude below 0.9 x 10^whole keeps to
+    // them however it rounds.
+    const int whole = width - decimals - 2;
+    if (whole >= 1 && whole < static_cast<int>(kPowersOfTen.size()) &&
+        std::fabs(value) < 0.9 * kPowersOfTen[static_cast<size_t>(whole)])
+        return decimals;
+    while (decimals > 0 && FixedField(value, width, decimals).front() == '*')
+        --decimals;
+    return decimals;
+}
+
 } // namespace
+
+void AppendFittedFixedField(std::string& out, double value, int width, int decimals, int room)
+{
+    room = std::clamp(room, 0, width);
+    out.append(static_cast<size_t>(width - room), ' ');
+    AppendFixedField(out, value, room, FittingDecimals(value, room, decimals));
+}
 
 void AppendIntegerField(std::string& out, long long value, int width)
 {

@@ -16,6 +16,11 @@ std::string IntegerField(long long value, int width);
 void AppendFixedField(std::string& out, double value, int width, int decimals);
 std::string FixedField(double value, int width, int decimals);
 
+// Fw.d that gives up decimals, down to none, where its text would take more than `room` of the field's `width`
+// columns (room <= width), so that width - room blanks at least stand before it; asterisks after those blanks
+// only when the text has no decimal left to give up. A text that fits the room prints as Fw.d does.
+void AppendFittedFixedField(std::string& out, double value, int width, int decimals, int room);
+
 // Ew.d: mantissa 0.ddd (d digits), exponent E+ee (or +eee beyond 99): E10.3 of 2345.6 is " 0.235E+04".
 void AppendExponentField(std::string& out, double value, int width, int decimals);
 std::string ExponentField(double value, int width, int decimals);

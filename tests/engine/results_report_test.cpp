@@ -109,17 +109,18 @@ INSTANTIATE_TEST_SUITE_P(Variants, ResultHeadings, testing::ValuesIn(kHeadings),
 
 TEST(ResultsReport, ResultRowsInEnglishAndSiFields)
 {
-    // English: F8.1, F8.2 and F9.2 columns; SI: one decimal but QU/VOLUME (F9.2). 123456.7 still fits F9.2
-    // ("123456.70", nine characters); 1234567 does not, and prints nine asterisks (F9.1 holds it).
+    // English: F8.1, F8.2 and F9.2 columns; SI: one decimal but QU/VOLUME (F9.2). A value that would fill its
+    // field or overflow it gives up decimals so that one blank stays before it: 123456.7 shows one decimal in
+    // both, 1234567 none.
     const engine::ResultRow row{40.0f, 10.4737f, 123456.7f, 1234567.0f, 55.555f, {1.0f, 2.5f, 46.025f}};
     auto run = std::make_unique<engine::RunState>();
     const auto write = [&](engine::RunState& r) { engine::WriteResultRow(r, {&r.files.report}, row); };
     run->input.UNITCODE = "EN";
     EXPECT_EQ(ReportOf(*run, write),
-              std::vector<std::string>{"     40.0    10.47123456.70*********    55.56     1.00     2.50     46.03"});
+              std::vector<std::string>{"     40.0    10.47 123456.7 1234567.    55.56     1.00     2.50     46.03"});
     run->input.UNITCODE = "SI";
     EXPECT_EQ(ReportOf(*run, write),
-              std::vector<std::string>{"     40.0     10.5 123456.71234567.0     55.6      1.0      2.5     46.03"});
+              std::vector<std::string>{"     40.0     10.5 123456.7 1234567.     55.6      1.0      2.5     46.03"});
 }
 
 TEST(ResultsReport, MostEfficientShaftBlockInEnglishAndSi)
