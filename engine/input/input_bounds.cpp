@@ -33,7 +33,6 @@ constexpr Bounds kThickness{{0.0f, 100.0f}, {0.0f, 30.0f}, "ft", "m"};
 // which every spacing above 0 defines, spacing / socket taken at most 2; massive rock is often entered as 999 or
 // more, up to 1.0E10 (the engine's "no limit").
 constexpr Bounds kSpacing{{0.0f, 1.0E10f}, {0.0f, 1.0E10f}, "ft", "m"};
-constexpr Bounds kWaterTable{{-10000.0f, 10000.0f}, {-3000.0f, 3000.0f}, "ft", "m"};
 constexpr Bounds kSettlement{{0.0f, 100.0f}, {0.0f, 2.5f}, "in", "m"};
 constexpr Bounds kSlump{{0.0f, 100.0f}, {0.0f, 2.5f}, "in", "m"};
 constexpr Bounds kDesignLoad{{0.0f, 1.0E7f}, {0.0f, 1.0E8f}, "tons", "kN"};
@@ -140,7 +139,6 @@ void CheckShaft(const BoundsCheck& check, const InputState& in)
     check.Check("", "ignored top portion", in.TOPLENG, kDepth);
     check.Check("", "ignored bottom portion", in.BS, kDepth);
     check.Check("", "elastic modulus of the shaft", in.EPILE, kShaftModulus);
-    check.Check("", "depth of the water table", in.WTD, kWaterTable);
     if (in.METHOD == 2)
         check.Check("", "proposed shaft length", in.P, kDepth);
     else
