@@ -181,7 +181,7 @@ void CheckRunOptions(const BoundsCheck& check, const InputState& in)
         check.Check("", "t-z curve depth " + std::to_string(k), in.TZDEPTH[static_cast<size_t>(k)], kDepth);
 }
 
-void CheckLayer(const BoundsCheck& check, const LayerState& layers, int i)
+void CheckLayer(const BoundsCheck& check, const InputState& in, const LayerState& layers, int i)
 {
     const std::string layer = "soil layer " + std::to_string(i - 1);
     const int32_t type = layers.ITYPE[i];
@@ -192,8 +192,10 @@ void CheckLayer(const BoundsCheck& check, const LayerState& layers, int i)
         check.Check(layer + ", top line: ", quantity.name, pair.top, *quantity.bounds, quantity.blankAllowed);
         check.Check(layer + ", bottom line: ", quantity.name, pair.bot, *quantity.bounds, quantity.blankAllowed);
     }
-    check.Check(layer + ": ", "LRFD resistance factor for side resistance", layers.RFSIDE[i], kFactor);
-    check.Check(layer + ": ", "LRFD resistance factor for end bearing", layers.RFTIP[i], kFactor);
+    if (in.NLRFD == 1) {
+        check.Check(layer + ": ", "LRFD resistance factor for side resistance", layers.RFSIDE[i], kFactor);
+        check.Check(layer + ": ", "LRFD resistance factor for end bearing", layers.RFTIP[i], kFactor);
+    }
     if (type == kWeakRock)
         for (auto [line, condition] : {std::pair{", top line: ", layers.IFACE[i].top}, {", bottom line: ", layers.IFACE[i].bot}})
             if (condition < 1 || condition > 4)
@@ -210,7 +212,7 @@ void RefuseValuesOutOfBounds(const RunState& run)
     CheckShaft(check, in);
     CheckRunOptions(check, in);
     for (int i = 2; i <= in.NLAYER; ++i)
-        CheckLayer(check, run.layers, i);
+        CheckLayer(check, in, run.layers, i);
 }
 
 } // namespace engine
