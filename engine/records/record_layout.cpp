@@ -249,11 +249,9 @@ private:
         const bool exponent = item.kind == Item::Kind::Exponent;
         Require(value, Kind::Real, fixed ? "F" : exponent ? "E" : "G");
         const double real = FiniteReal(value, records_.Current());
-        // A fixed field keeps one blank before its text where a number ends right before it.
-        const int room = fixed && FollowsNumber() ? item.width - 1 : item.width;
         std::string& out = StartField();
         if (fixed)
-            AppendFittedFixedField(out, real, item.width, item.decimals, room);
+            AppendFixedFieldKeptApart(out, real, item.width, item.decimals, records_.CurrentStart());
         else if (exponent)
             AppendExponentField(out, real, item.width, item.decimals);
         else
@@ -276,17 +274,6 @@ private:
         if (value.kind() != kind)
             throw std::invalid_argument("format \"" + layout_.format_ + "\": value " + std::to_string(next_ + 1) +
                                         " does not suit descriptor " + descriptor);
-    }
-
-    // True when the record so far ends in a number's last character (a digit, its point or an asterisk) and no
-    // column skip is pending.
-    bool FollowsNumber() const
-    {
-        const std::string_view text = records_.Current();
-        if (pendingBlanks_ > 0 || text.empty())
-            return false;
-        const char last = text.back();
-        return (last >= '0' && last <= '9') || last == '.' || last == '*';
     }
 
     // Column skips take effect only when something is written after them; returns the text to append the field to.
