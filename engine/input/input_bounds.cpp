@@ -30,11 +30,9 @@ constexpr Bounds kIncrement{{0.1f, 503.0f}, {0.03f, 153.0f}, "ft", "m"};
 constexpr Bounds kDiameter{{0.1f, 100.0f}, {0.03f, 30.0f}, "ft", "m"};
 constexpr Bounds kThickness{{0.0f, 100.0f}, {0.0f, 30.0f}, "ft", "m"};
 // Spacing enters only the discontinuity factor, (3 + spacing / socket) / (10 sqrt(1 + 300 thickness / spacing)),
-// which every spacing above 0 defines and which grows in proportion; massive rock is often entered as 999 or more.
-// Up to 1.0E10 (the engine's "no limit") the end bearing stays finite for the smallest socket and the strongest
-// rock.
+// which every spacing above 0 defines, spacing / socket taken at most 2; massive rock is often entered as 999 or
+// more, up to 1.0E10 (the engine's "no limit").
 constexpr Bounds kSpacing{{0.0f, 1.0E10f}, {0.0f, 1.0E10f}, "ft", "m"};
-constexpr Bounds kWaterTable{{-10000.0f, 10000.0f}, {-3000.0f, 3000.0f}, "ft", "m"};
 constexpr Bounds kSettlement{{0.0f, 100.0f}, {0.0f, 2.5f}, "in", "m"};
 constexpr Bounds kSlump{{0.0f, 100.0f}, {0.0f, 2.5f}, "in", "m"};
 constexpr Bounds kDesignLoad{{0.0f, 1.0E7f}, {0.0f, 1.0E8f}, "tons", "kN"};
@@ -141,7 +139,6 @@ void CheckShaft(const BoundsCheck& check, const InputState& in)
     check.Check("", "ignored top portion", in.TOPLENG, kDepth);
     check.Check("", "ignored bottom portion", in.BS, kDepth);
     check.Check("", "elastic modulus of the shaft", in.EPILE, kShaftModulus);
-    check.Check("", "depth of the water table", in.WTD, kWaterTable);
     if (in.METHOD == 2)
         check.Check("", "proposed shaft length", in.P, kDepth);
     else
@@ -184,7 +181,7 @@ void CheckRunOptions(const BoundsCheck& check, const InputState& in)
         check.Check("", "t-z curve depth " + std::to_string(k), in.TZDEPTH[static_cast<size_t>(k)], kDepth);
 }
 
-void CheckLayer(const BoundsCheck& check, const LayerState& layers, int i)
+void CheckLayer(const BoundsCheck& check, const InputState& in, const LayerState& layers, int i)
 {
     const std::string layer = "soil layer " + std::to_string(i - 1);
     const int32_t type = layers.ITYPE[i];
@@ -195,8 +192,10 @@ void CheckLayer(const BoundsCheck& check, const LayerState& layers, int i)
         check.Check(layer + ", top line: ", quantity.name, pair.top, *quantity.bounds, quantity.blankAllowed);
         check.Check(layer + ", bottom line: ", quantity.name, pair.bot, *quantity.bounds, quantity.blankAllowed);
     }
-    check.Check(layer + ": ", "LRFD resistance factor for side resistance", layers.RFSIDE[i], kFactor);
-    check.Check(layer + ": ", "LRFD resistance factor for end bearing", layers.RFTIP[i], kFactor);
+    if (in.NLRFD == 1) {
+        check.Check(layer + ": ", "LRFD resistance factor for side resistance", layers.RFSIDE[i], kFactor);
+        check.Check(layer + ": ", "LRFD resistance factor for end bearing", layers.RFTIP[i], kFactor);
+    }
     if (type == kWeakRock)
         for (auto [line, condition] : {std::pair{", top line: ", layers.IFACE[i].top}, {", bottom line: ", layers.IFACE[i].bot}})
             if (condition < 1 || condition > 4)
@@ -213,7 +212,7 @@ void RefuseValuesOutOfBounds(const RunState& run)
     CheckShaft(check, in);
     CheckRunOptions(check, in);
     for (int i = 2; i <= in.NLAYER; ++i)
-        CheckLayer(check, run.layers, i);
+        CheckLayer(check, in, run.layers, i);
 }
 
 } // namespace engine

@@ -211,6 +211,11 @@ void ApplyShaftRules(InputState& in)
     in.DIALIM = std::max(in.DSTART, in.DIALIM);
 }
 
+// The water table as the computation takes it, in the input's units (the report shows it as read): one above the
+// ground surface acts at the surface, where the effective stresses are the same and the whole shaft is submerged;
+// one below the last depth row stands for none, as any deeper one would, and stays finite in feet.
+void ApplyWaterTableRule(InputState& in) { in.WTD = std::clamp(in.WTD, 0.0f, static_cast<float>(kDepthRows)); }
+
 void WriteEchoWithLayerConversion(RunState& run)
 {
     WriteSafetyFactorEcho(run);
@@ -241,6 +246,7 @@ void ReadInputStage(RunState& run)
     ApplyShaftRules(run.input);
     RefuseUnsoundValues(run);
     RefuseValuesOutOfBounds(run);
+    ApplyWaterTableRule(run.input);
     ConvertInputToEnglish(run);
     RefuseProfileBeyondDepthRows(run);
     EstimateSoilParameters(run);

@@ -265,8 +265,11 @@ size_t DigitCount(unsigned long long value)
 }
 
 // Writes the field of a value whose fixed text the fast rounding settles straight into `out`, the way PlaceFixed
-// places the text; returns false, having written nothing, when the fast rounding does not settle it.
-bool AppendFastFixedField(std::string& out, double value, int width, int decimals)
+// places the text; returns false, having written nothing, when the fast rounding does not settle it or the text,
+// sign included, takes more than `room` columns.
+// Inlined into both callers: it is the path of nearly every field.
+[[gnu::always_inline]] inline bool AppendFastFixedField(std::string& out, double value, int width, int decimals,
+                                                        size_t room)
 {
     if (decimals < 0 || decimals > 22)
         return false;
@@ -278,9 +281,11 @@ bool AppendFastFixedField(std::string& out, double value, int width, int decimal
     const size_t digits = DigitCount(*rounded);
     const bool zeroBeforePoint = *rounded == 0 || digits <= fractionDigits;
     const bool negative = std::signbit(value) && *rounded != 0;
-    if (const std::optional<FieldRoom> room =
-            MakeRoom(out, std::max(digits, fractionDigits + 1) + 1, negative, zeroBeforePoint, width)) {
-        char* const first = WriteFixedDigits(room->end, *rounded, fractionDigits, !room->dropZero);
+    const size_t length = std::max(digits, fractionDigits + 1) + 1;
+    if (length + (negative ? 1 : 0) > room)
+        return false;
+    if (const std::optional<FieldRoom> field = MakeRoom(out, length, negative, zeroBeforePoint, width)) {
+        char* const first = WriteFixedDigits(field->end, *rounded, fractionDigits, !field->dropZero);
         if (negative)
             first[-1] = '-';
     }
@@ -320,7 +325,26 @@ bool AppendFastExponentField(std::string& out, double value, int width, int deci
     return true;
 }
 
+// A character a number's field ends with: a digit, the point of a field without decimals, an asterisk.
+bool EndsNumber(char c) { return (c >= '0' && c <= '9') || c == '.' || c == '*'; }
+
 } // namespace
+
+void AppendFixedFieldKeptApart(std::string& out, double value, int width, int decimals, size_t recordStart)
+{
+    // Most texts leave a blank in their field, whatever stands before it.
+    if (width > 0 && AppendFastFixedField(out, value, width, decimals, static_cast<size_t>(width - 1)))
+        return;
+    const bool afterNumber = out.size() > recordStart && EndsNumber(out.back());
+    if (!afterNumber && AppendFastFixedField(out, value, width, decimals, static_cast<size_t>(width)))
+        return;
+    const int room = afterNumber ? std::max(width - 1, 0) : width;
+    std::string text = FixedField(value, room, decimals);
+    while (decimals > 0 && text.starts_with('*'))
+        text = FixedField(value, room, --decimals);
+    out.append(static_cast<size_t>(width - room), ' ');
+    out += text;
+}
 
 void AppendIntegerField(std::string& out, long long value, int width)
 {
@@ -340,7 +364,7 @@ void AppendFixedField(std::string& out, double value, int width, int decimals)
     // stars; the bound only keeps huge values from being written out.
     if (!std::isfinite(value) || magnitude >= 1e300)
         return AppendStars(out, width);
-    if (AppendFastFixedField(out, value, width, decimals))
+    if (AppendFastFixedField(out, value, width, decimals, SIZE_MAX))
         return;
     std::string digits = RoundedText(magnitude, std::chars_format::fixed, decimals);
     // Without decimals the point follows the whole digits: "12.".

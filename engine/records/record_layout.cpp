@@ -251,7 +251,7 @@ private:
         const double real = FiniteReal(value, records_.Current());
         std::string& out = StartField();
         if (fixed)
-            AppendFixedField(out, real, item.width, item.decimals);
+            AppendFixedFieldKeptApart(out, real, item.width, item.decimals, records_.CurrentStart());
         else if (exponent)
             AppendExponentField(out, real, item.width, item.decimals);
         else

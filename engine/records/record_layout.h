@@ -18,12 +18,18 @@ public:
     {
         text_.clear();
         ends_.clear();
+        currentStart_ = 0;
     }
     // The text the record being built is appended to (it follows the records already ended).
     std::string& Text() { return text_; }
-    // The record being built, so far.
-    std::string_view Current() const { return std::string_view(text_).substr(ends_.empty() ? 0 : ends_.back()); }
-    void EndRecord() { ends_.push_back(text_.size()); }
+    // Where the record being built starts in Text(), and the record so far.
+    size_t CurrentStart() const { return currentStart_; }
+    std::string_view Current() const { return std::string_view(text_).substr(currentStart_); }
+    void EndRecord()
+    {
+        ends_.push_back(text_.size());
+        currentStart_ = text_.size();
+    }
 
     size_t size() const { return ends_.size(); }
     std::string_view operator[](size_t k) const
@@ -35,6 +41,7 @@ public:
 private:
     std::string text_;
     std::vector<size_t> ends_;
+    size_t currentStart_ = 0;
 };
 
 // A format text in the engine's field notation (see FormatRecords), parsed once to format any number of records.

@@ -1,10 +1,7 @@
 #include "best_shaft.h"
 
-#include "number_fields.h"
 #include "record_format.h"
 #include "report_units.h"
-
-#include <string>
 
 namespace engine {
 
@@ -25,19 +22,6 @@ void UpdateBestShaft(RunState& run)
     best.QUperVolume = perVolume;
 }
 
-namespace {
-
-// Fw.d of a field of the block, with fewer decimals where the value needs their room: a short socket in strong rock
-// carries more than 9999.99 kN per cubic metre. A value too wide without decimals keeps its asterisks.
-std::string Fixed(int width, int decimals, float value)
-{
-    while (decimals > 0 && FixedField(value, width, decimals).front() == '*')
-        --decimals;
-    return "F" + std::to_string(width) + "." + std::to_string(decimals);
-}
-
-} // namespace
-
 void WriteBestShaft(RunState& run)
 {
     const BestShaft& b = run.best;
@@ -52,21 +36,17 @@ void WriteBestShaft(RunState& run)
         const float perVolume = b.QUperVolume / kTonsPerCubicYardPerKnPerCubicMetre;
         WriteFormatted({&run.console, &run.files.report},
                        "( / / / ' THE MOST EFFICIENT SHAFT FOR THIS SOIL PROFILE ' ' APPEARS TO BE THE FOLLOWING ONE:'"
-                       " / / ' DIAMETER OF STEM       = ' " + Fixed(5, 1, stem) + " ' M' / / ' DIAMETER OF BASE       = ' " +
-                           Fixed(5, 1, base) + " ' M' / / ' ESTIMATED SHAFT LENGTH = ' F5.0 ' M'"
-                           " / / ' VOLUME OF CONCRETE     = ' " + Fixed(7, 2, volume) + " ' CU.M'"
-                           " / / ' ULTIMATE LOAD CAPACITY = ' " + Fixed(10, 2, QU) + " ' KN  '"
-                           " / / ' QU/VOLUME OF CONCRETE  = ' " + Fixed(7, 2, perVolume) + " ' KN /CU.M' )",
+                       " / / ' DIAMETER OF STEM       = ' F5.1 ' M' / / ' DIAMETER OF BASE       = ' F5.1 ' M'"
+                       " / / ' ESTIMATED SHAFT LENGTH = ' F5.0 ' M' / / ' VOLUME OF CONCRETE     = ' F7.2 ' CU.M'"
+                       " / / ' ULTIMATE LOAD CAPACITY = ' F10.2 ' KN  ' / / ' QU/VOLUME OF CONCRETE  = ' F7.2 ' KN /CU.M' )",
                        {stem, base, length, volume, QU, perVolume});
         return;
     }
     WriteFormatted({&run.console, &run.files.report},
                    "( / / / ' THE MOST EFFICIENT SHAFT FOR THIS SOIL PROFILE' ' APPEARS TO BE THE FOLLOWING ONE:'"
-                   " / / 1X ' DIAMETER OF STEM       =' " + Fixed(5, 2, b.stemDiameter) + " 1X 'FT.' / / 1X ' DIAMETER OF BASE       =' " +
-                       Fixed(5, 2, b.baseDiameter) + " 1X 'FT.' / / 1X ' ESTIMATED SHAFT LENGTH =' F5.0 1X 'FT.'"
-                       " / / 1X ' VOLUME OF CONCRETE     =' " + Fixed(7, 2, b.volume) + " 1X 'CU.YDS.'"
-                       " / / 1X ' ULTIMATE LOAD CAPACITY =' " + Fixed(10, 2, b.QU) + " 1X 'TONS'"
-                       " / / 1X ' QU/VOLUME OF CONCRETE  =' " + Fixed(7, 2, b.QUperVolume) + " 1X 'TONS/CU.YD.' )",
+                   " / / 1X ' DIAMETER OF STEM       =' F5.2 1X 'FT.' / / 1X ' DIAMETER OF BASE       =' F5.2 1X 'FT.'"
+                   " / / 1X ' ESTIMATED SHAFT LENGTH =' F5.0 1X 'FT.' / / 1X ' VOLUME OF CONCRETE     =' F7.2 1X 'CU.YDS.'"
+                   " / / 1X ' ULTIMATE LOAD CAPACITY =' F10.2 1X 'TONS' / / 1X ' QU/VOLUME OF CONCRETE  =' F7.2 1X 'TONS/CU.YD.' )",
                    {b.stemDiameter, b.baseDiameter, b.length, b.volume, b.QU, b.QUperVolume});
 }
 

@@ -1,6 +1,11 @@
 #include "rock_notes.h"
 
+#include "constants.h"
+#include "number_fields.h"
 #include "record_format.h"
+
+#include <algorithm>
+#include <string>
 
 namespace engine {
 
@@ -53,6 +58,11 @@ GapText TextOf(RockInputGap gap)
     return {"", ""};
 }
 
+void WriteLayerNote(RunState& run, int layer, const std::string& what, const std::string& consequence)
+{
+    WriteFormatted(run.files.notes, "( / 5X '*** LAYER NO' I3 ': ' A / 9X A )", {layer - 1, what, consequence});
+}
+
 } // namespace
 
 void NoteRockInputGap(RunState& run, int layer, RockInputGap gap)
@@ -63,8 +73,23 @@ void NoteRockInputGap(RunState& run, int layer, RockInputGap gap)
         return;
     noted |= bit;
     const GapText text = TextOf(gap);
-    WriteFormatted(run.files.notes, "( / 5X '*** LAYER NO' I3 ': ' A / 9X A )",
-                   {layer - 1, text.what, text.consequence});
+    WriteLayerNote(run, layer, text.what, text.consequence);
+}
+
+void NoteStrongRockSpacingBeyondRange(RunState& run, int layer, float largestRatio)
+{
+    bool& noted = run.rock.spacingLimitNoted[layer];
+    if (noted)
+        return;
+    noted = true;
+    const TopBot& spacing = run.layers.SPACE[layer];
+    const bool si = run.input.IsSI();
+    const float entered = std::max(spacing.top, spacing.bot) / (si ? kFeetPerMetre : 1.0f);
+    WriteLayerNote(run, layer,
+                   "SPACING OF DISCONTINUITIES UP TO" + ExponentField(entered, 10, 3) + (si ? " M" : " FT") +
+                       ", ABOVE " + ShortestText(largestRatio) + " SOCKET DIAMETERS.",
+                   "THE BASE RESISTANCE TAKES S/DS = " + ShortestText(largestRatio) +
+                       ", THE LARGEST RATIO OF THE METHOD.");
 }
 
 } // namespace engine

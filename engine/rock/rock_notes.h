@@ -24,4 +24,9 @@ enum class RockInputGap {
 // Writes the note for layer entry `layer` (2..NLAYER) unless it was written in this case already.
 void NoteRockInputGap(RunState& run, int layer, RockInputGap gap);
 
+// A strong-rock layer whose discontinuity spacing exceeds `largestRatio` socket diameters, which its base
+// resistance takes instead: notes the layer, the larger of its spacings as entered and the ratio, once per layer
+// and case.
+void NoteStrongRockSpacingBeyondRange(RunState& run, int layer, float largestRatio);
+
 } // namespace engine

@@ -16,6 +16,7 @@ struct RockState {
     bool modulusRatioWarned = false;
     bool diameterWarned = false;
     LayerArray<uint32_t> missingNoted{}; // per layer: bits of the missing-input notes written in this case
+    LayerArray<bool> spacingLimitNoted{}; // per layer: the note of a spacing beyond the method's range written
 
     float lastSocketStrengthPsi = 0.0f; // smaller of rock and concrete strength at the last rock-socket slice
 

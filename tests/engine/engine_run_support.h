@@ -89,6 +89,16 @@ inline std::vector<std::string> Records(const std::string& path)
     return records;
 }
 
+// The records of a file of the run with the lines that name the run's time and folder set aside.
+inline std::vector<std::string> SteadyRecords(const std::string& path)
+{
+    std::vector<std::string> steady = Records(path);
+    std::erase_if(steady, [](const std::string& record) {
+        return record.find("Time:") != std::string::npos || record.find("Path to file locations") != std::string::npos;
+    });
+    return steady;
+}
+
 // Index of the first place where `sequence` stands in `records`, or records.size() when it stands nowhere.
 inline size_t FindRecords(const std::vector<std::string>& records, const std::vector<std::string>& sequence)
 {

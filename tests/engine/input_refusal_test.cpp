@@ -1,4 +1,5 @@
 #include "engine_run_support.h"
+#include "test_project.h"
 
 #include <gtest/gtest.h>
 
@@ -237,6 +238,31 @@ TEST(InputRefusal, AcceptsWhatLiesWithinTheLimits)
         edit(project);
         EXPECT_EQ(RunProject(folder, project), 0) << name;
     }
+}
+
+// Each set of factors is checked only in the design method that reads it: an ASD run whose hidden LRFD factors
+// lie outside 0 to 1 (3.4E38 on the side, 1.1 at the tip) runs as with factors of 1; as an LRFD run the same
+// project is refused, as an LRFD run with factors of safety of 0 runs.
+TEST(InputRefusal, ResistanceFactorsAreCheckedOnlyInLrfdRuns)
+{
+    const TestProject hidden =
+        TestProject::Parse(Records(std::string(BORVIK_TEST_DATA) + "/lrfd_factors/asd_hidden_factors.kq8d"));
+    TestProject unit = hidden;
+    for (std::size_t line = 0; line < 2; ++line) // the clay's top and bottom lines
+        unit.layers.at(0).values.at(line).replace(unit.layers.at(0).values.at(line).find("3.4E38 1.1"), 10, "1 1");
+    TestFolder hiddenRun;
+    TestFolder unitRun;
+    ASSERT_EQ(RunProject(hiddenRun, hidden.Lines()), 0);
+    ASSERT_EQ(RunProject(unitRun, unit.Lines()), 0);
+    for (const char* file : {"Pile.kq8o", "Pile.kq8p", "Pile.kq8r", "Pile.kq8z"})
+        EXPECT_EQ(SteadyRecords(hiddenRun / file), SteadyRecords(unitRun / file)) << file;
+
+    TestProject lrfd = hidden;
+    lrfd.options.lrfd = "1";
+    TestFolder lrfdRun;
+    EXPECT_EQ(RunProject(lrfdRun, lrfd.Lines()), 14);
+    EXPECT_EQ(Records(lrfdRun / "Pile.kq8r").back(), "*** RUN STOPPED: soil layer 1: the LRFD resistance factor for "
+                                                     "side resistance (3.4e+38) must lie between 0 and 1");
 }
 
 TEST(InputWarnings, ShaftBelowTheProfileWarnsInTheRunNotesAndTheReport)

@@ -158,4 +158,36 @@ TEST(NumberFields, TiesAndCarriesAtTheEdges)
         EXPECT_EQ(c.field, c.expected);
 }
 
+// A field kept apart is the plain field of the most decimals whose text fits its room, the whole field or, right
+// after a number, all of it but one blank; checked against trying every count of decimals after nothing, after a
+// number (its digit, its point, asterisks) and after text, over magnitudes around every width's limit and the
+// carries at 9.95, 99.95, ...
+TEST(NumberFields, FieldsKeptApartGiveUpDecimalsUntilTheTextFitsItsRoom)
+{
+    std::mt19937 random(20170804);
+    std::uniform_real_distribution<double> logMagnitude(-3.0, 10.0);
+    const std::string before[] = {"", "7", "3.", "**", "=", " "};
+    for (int n = 0; n < 100000; ++n) {
+        const int width = 3 + n % 9;
+        const int decimals = n % 5;
+        const std::string& record = before[n % 6];
+        double value = std::pow(10.0, logMagnitude(random));
+        if (n % 7 == 0)
+            value = std::pow(10.0, n % 10) - 0.5 * std::pow(10.0, -(n % 4));
+        if (n % 3 == 0)
+            value = -value;
+        const bool afterNumber = !record.empty() && record.back() != '=' && record.back() != ' ';
+        const int room = width - (afterNumber ? 1 : 0);
+        int fitting = decimals;
+        while (fitting > 0 && engine::FixedField(value, room, fitting).front() == '*')
+            --fitting;
+        const std::string expected =
+            record + std::string(afterNumber ? 1 : 0, ' ') + engine::FixedField(value, room, fitting);
+        std::string field = "previous record" + record;
+        engine::AppendFixedFieldKeptApart(field, value, width, decimals, 15);
+        ASSERT_EQ(field.substr(15), expected) << "F" << width << "." << decimals << " after \"" << record << "\" of "
+                                              << value;
+    }
+}
+
 } // namespace

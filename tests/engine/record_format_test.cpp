@@ -66,10 +66,19 @@ INSTANTIATE_TEST_SUITE_P(
         // 2.675f is 2.67499995: both round down.
         FormatCase{"Ties", "( F5.2 F6.2 F4.0 F4.0 F6.2 F5.2 )", {0.125, -0.125, 2.5, 0.5, 1.005, 2.675f},
                    {" 0.13 -0.13  3.  1.  1.00 2.67"}},
-        FormatCase{"LeadingZeroDroppedWhenTight", "( F4.2 F3.2 F4.2 F3.2 )", {0.5, 0.5, -0.5, -0.5},
-                   {"0.50.50-.50***"}},
-        FormatCase{"FixedOverflow", "( F5.1 F9.2 F9.2 )", {12345.6, 1234567.0, 123456.7},
-                   {std::string(14, '*') + "123456.70"}},
+        FormatCase{"LeadingZeroDroppedWhenTight", "( F4.2 1X F3.2 1X F4.2 1X F3.2 )", {0.5, 0.5, -0.5, -0.5},
+                   {"0.50 .50 -.50 -.5"}},
+        // A value too wide for its field gives up decimals; asterisks only when none is left to give up.
+        FormatCase{"FixedGivesUpDecimalsBeforeAsterisks", "( F5.1 1X F9.2 1X F9.2 1X F5.2 1X F3.0 )",
+                   {123456.6, 1234567.0, 123456.7, 99.996, -99.5},
+                   {"***** 1234567.0 123456.70 100.0 ***"}},
+        // Right after a number (a digit, its point or asterisks) a fixed field keeps one blank before its text:
+        // a value that would fill the field gives up decimals; a text that leaves a blank anyway is as it was.
+        FormatCase{"FieldAfterANumberKeepsABlank", "( F8.1 F9.2 F9.2 F9.2 I3 F4.1 'X' F3.1 )",
+                   {40.0, 123456.7, 1234567.0, 55.5, 7, 2.5, 2.5},
+                   {"    40.0 123456.7 1234567.    55.50  7 2.5X2.5"}},
+        FormatCase{"FieldAfterAsterisksOrAPoint", "( F3.1 F5.1 F3.0 F4.1 F4.1 )", {1234.0, 99.0, 5.0, 12345.0, -1.25},
+                   {"*** 99.0 5. *** -1."}},
         FormatCase{"Exponent", "( E10.3 E10.3 E10.3 E10.3 )", {2116.8, 1.0E10f, 25.0, 0.0},
                    {" 0.212E+04 0.100E+11 0.250E+02 0.000E+00"}},
         FormatCase{"ExponentRoundingAndSign", "( E10.3 E10.3 E9.3 E8.3 )", {-0.00123, 9999.6, -2116.8, -2116.8},

@@ -109,17 +109,18 @@ INSTANTIATE_TEST_SUITE_P(Variants, ResultHeadings, testing::ValuesIn(kHeadings),
 
 TEST(ResultsReport, ResultRowsInEnglishAndSiFields)
 {
-    // English: F8.1, F8.2 and F9.2 columns; SI: one decimal but QU/VOLUME (F9.2). 123456.7 still fits F9.2
-    // ("123456.70", nine characters); 1234567 does not, and prints nine asterisks (F9.1 holds it).
+    // English: F8.1, F8.2 and F9.2 columns; SI: one decimal but QU/VOLUME (F9.2). A value that would fill its
+    // field or overflow it gives up decimals so that one blank stays before it: 123456.7 shows one decimal in
+    // both, 1234567 none.
     const engine::ResultRow row{40.0f, 10.4737f, 123456.7f, 1234567.0f, 55.555f, {1.0f, 2.5f, 46.025f}};
     auto run = std::make_unique<engine::RunState>();
     const auto write = [&](engine::RunState& r) { engine::WriteResultRow(r, {&r.files.report}, row); };
     run->input.UNITCODE = "EN";
     EXPECT_EQ(ReportOf(*run, write),
-              std::vector<std::string>{"     40.0    10.47123456.70*********    55.56     1.00     2.50     46.03"});
+              std::vector<std::string>{"     40.0    10.47 123456.7 1234567.    55.56     1.00     2.50     46.03"});
     run->input.UNITCODE = "SI";
     EXPECT_EQ(ReportOf(*run, write),
-              std::vector<std::string>{"     40.0     10.5 123456.71234567.0     55.6      1.0      2.5     46.03"});
+              std::vector<std::string>{"     40.0     10.5 123456.7 1234567.     55.6      1.0      2.5     46.03"});
 }
 
 TEST(ResultsReport, MostEfficientShaftBlockInEnglishAndSi)
@@ -173,8 +174,9 @@ TEST(ResultsReport, MostEfficientShaftFieldsGiveUpDecimalsBeforeAsterisks)
     EXPECT_EQ(ReportOf(*run, engine::WriteBestShaft)[15], " QU/VOLUME OF CONCRETE  = ******* KN /CU.M");
 }
 
-// An SI socket, 0.6 m shaft 5 m long (the row of 17 ft, 5.18 m), 1 m into 80 MPa strong rock under clay: the
-// ultimate capacity over 1.465 cubic metres is a number, in the block's layout.
+// An SI socket, 0.6 m shaft 5 m long (the row of 17 ft, 5.18 m), 1 m into 80 MPa strong rock under clay
+// (discontinuities 2 m apart, more than twice the socket: s/Ds is taken as 2): the ultimate capacity over
+// 1.465 cubic metres is a number, in the block's layout.
 TEST(ResultsReport, MostEfficientSiRockSocketShowsItsQuPerVolume)
 {
     TestFolder folder;
@@ -186,8 +188,8 @@ TEST(ResultsReport, MostEfficientSiRockSocketShowsItsQuPerVolume)
     EXPECT_EQ(report[block + 2], " DIAMETER OF STEM       =   0.6 M");
     EXPECT_EQ(report[block + 6], " ESTIMATED SHAFT LENGTH =    5. M");
     EXPECT_EQ(report[block + 8], " VOLUME OF CONCRETE     =    1.47 CU.M");
-    EXPECT_EQ(report[block + 10], " ULTIMATE LOAD CAPACITY =   27408.50 KN  ");
-    EXPECT_EQ(report[block + 12], " QU/VOLUME OF CONCRETE  = 18703.9 KN /CU.M");
+    EXPECT_EQ(report[block + 10], " ULTIMATE LOAD CAPACITY =   21686.20 KN  ");
+    EXPECT_EQ(report[block + 12], " QU/VOLUME OF CONCRETE  = 14799.0 KN /CU.M");
 }
 
 TEST(ResultsReport, SiShaftInformationShowsTheEnteredValues)

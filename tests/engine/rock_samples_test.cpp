@@ -1,6 +1,8 @@
-#include "engine_run_support.h"
+#include "report_tables.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -147,10 +149,12 @@ TEST(RockSamples, StrongRockCurveEndsAtTheCasesUltimateCapacity)
     EXPECT_NEAR(tables[0].back().load, QU, QU * 5e-4f);
 }
 
-// Massive strong rock (type 7), discontinuities 999 ft apart and without thickness, under clay to 15 ft; a 3 ft
-// socket. The row at 15 ft has the end bearing of the rock's top: 3 x 144 tsf x Ksp x 0.7854 x 9 sq ft with
-// Ksp = (3 + 999 / 3) / 10 = 33.6, 102,602 tons.
-TEST(RockSamples, MassiveStrongRockTakesTheDiscontinuityFactorOfItsSpacing)
+// Massive strong rock (type 7), discontinuities 999 ft apart and without thickness, under clay to 15 ft; 3 and
+// 3.5 ft sockets. The method holds for spacings of up to two socket diameters, so the base resistance takes
+// s/Ds = 2: the row at 15 ft has the end bearing of the rock's top, 3 x 144 tsf x Ksp x 0.7854 x 9 sq ft with
+// Ksp = (3 + 2) / 10 = 0.5, 1526.8 tons (with s/Ds = 333 it would be 102,602 tons). The run notes say so once for
+// the layer in each case; the run ends normally.
+TEST(RockSamples, MassiveStrongRockTakesTheLargestSpacingRatioOfTheMethod)
 {
     TestFolder folder;
     const SampleRun run =
@@ -160,7 +164,38 @@ TEST(RockSamples, MassiveStrongRockTakesTheDiscontinuityFactorOfItsSpacing)
     const std::size_t row = Find(run.report, "     15.0     3.93");
     ASSERT_LT(row, run.report.size());
     const std::string QB = run.report[row].substr(27, 9); // 1X F8.1 1X F8.2 F9.2, then QB in F9.2
-    EXPECT_NEAR(ParseReal(Words(QB).at(0)), 3.0f * 144.0f * 33.6f * 0.7854f * 9.0f, 0.2f);
+    EXPECT_NEAR(ParseReal(Words(QB).at(0)), 3.0f * 144.0f * 0.5f * 0.7854f * 9.0f, 0.01f);
+
+    const std::vector<std::string> note = {
+        "     *** LAYER NO  2: SPACING OF DISCONTINUITIES UP TO 0.999E+03 FT, ABOVE 2 SOCKET DIAMETERS.",
+        "         THE BASE RESISTANCE TAKES S/DS = 2, THE LARGEST RATIO OF THE METHOD."};
+    const std::vector<std::string> notes = Records(folder / "Pile.kq8r");
+    const std::size_t first = FindRecords(notes, note);
+    ASSERT_LT(first, notes.size());
+    const std::size_t secondCase = FindRecords(notes, {"     - CASE ANALYZED      :     2"});
+    EXPECT_LT(first, secondCase);
+    const auto rest = std::vector<std::string>(notes.begin() + static_cast<long>(secondCase), notes.end());
+    EXPECT_LT(FindRecords(rest, note), rest.size());
+    EXPECT_EQ(std::count(notes.begin(), notes.end(), note[0]), 2);
+}
+
+// Strong rock whose spacing grows from 2 ft at the top of its layer (15 ft) to 1,000,000 ft at its bottom
+// (25 ft), over strong rock 2 ft apart: no length gets more base resistance than the method's largest ratio
+// gives, 3 x 144 x 0.5 x 0.7854 x 9 = 1526.8 tons, which the bases in the upper layer take; the lower layer
+// gives Ksp = (3 + 2/3) / 10 and 1119.7 tons. Every row is a row of numbers.
+TEST(RockSamples, SpacingGrowingDownAStrongRockLayerKeepsItsBaseResistanceWithinTheMethod)
+{
+    TestFolder folder;
+    const SampleRun run =
+        RunProjectFile(folder, std::string(BORVIK_TEST_DATA) + "/massive_rock/strong_rock_spacing_2_to_1e6.kq8d");
+    ASSERT_EQ(run.status, 0);
+    const auto tables = ResultTables(run.report);
+    ASSERT_EQ(tables.size(), 1u);
+    ASSERT_EQ(tables[0].size(), 40u);
+    for (const TableRow& row : tables[0])
+        EXPECT_LE(row[3], 1526.82f) << "length " << row[0];
+    EXPECT_FLOAT_EQ(tables[0][14][3], 1526.82f);
+    EXPECT_FLOAT_EQ(tables[0][29][3], 1119.67f);
 }
 
 // A 1.5 ft socket reaching 50 ft into the weak rock: the diameter and L/D warnings, once each, between the

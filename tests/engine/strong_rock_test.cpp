@@ -284,6 +284,57 @@ TEST(StrongRock, DiscontinuityFactorOfTheSocketBase)
     EXPECT_EQ(engine::ReadRecords(folder / "notes.txt"), expected);
 }
 
+// The method holds for spacings up to two socket diameters: s/Ds is taken at most 2 in the spacing term, the
+// thickness term keeps the spacing entered. Ds 3 ft:
+//   s 6 ft, thickness 0.01 ft (s/Ds 2, the limit): (3 + 2) / (10 sqrt(1 + 300 x 0.01 / 6)) = 0.4082483, no note;
+//   s 9 ft: (3 + 2) / (10 sqrt(1 + 300 x 0.01 / 9)) = 0.4330127; s 999 ft: 5 / (10 sqrt(1.003003)) = 0.4992509;
+//   s 2 ft at the top of the layer to 1,000,000 ft at its bottom, no thickness: (3 + 2/3) / 10 at the top, 0.5
+//   half way down.
+// The note names the layer, the larger spacing entered and the ratio used, once per layer and case.
+TEST(StrongRock, SpacingBeyondTwoSocketDiametersTakesTheLargestRatio)
+{
+    struct Case {
+        engine::TopBot spacing;
+        float thickness;
+        float t;
+        float factor;
+        bool noted;
+    };
+    const Case cases[] = {{{1.0f, 3.0f}, 0.01f, 0.5f, 0.2318963f, false},
+                          {{6.0f, 6.0f}, 0.01f, 0.3f, 0.4082483f, false},
+                          {{9.0f, 9.0f}, 0.01f, 0.3f, 0.4330127f, true},
+                          {{999.0f, 999.0f}, 0.01f, 0.3f, 0.4992509f, true},
+                          {{2.0f, 1.0e6f}, 0.0f, 0.0f, 0.3666667f, false},
+                          {{2.0f, 1.0e6f}, 0.0f, 0.5f, 0.5f, true}};
+    for (const Case& c : cases) {
+        TestFolder folder;
+        RockProfile profile = StrongRockProfile(false);
+        profile->files.notes.Open(folder / "notes.txt");
+        profile->layers.SPACE[2] = c.spacing;
+        profile->layers.THICK[2] = {c.thickness, c.thickness};
+        ExpectRelative(engine::StrongRockDiscontinuityFactor(*profile, 2, c.t, 3.0f), c.factor);
+        engine::StrongRockDiscontinuityFactor(*profile, 2, c.t, 3.0f);
+        profile->files.notes.Close();
+        EXPECT_EQ(engine::ReadRecords(folder / "notes.txt").size(), c.noted ? 3u : 0u) << c.spacing.bot;
+    }
+}
+
+// The note in SI: the spacing as entered in metres (9.8424 ft = 3 m).
+TEST(StrongRock, SpacingNoteShowsTheSpacingAsEntered)
+{
+    TestFolder folder;
+    RockProfile profile = StrongRockProfile(false);
+    profile->input.UNITCODE = "SI";
+    profile->files.notes.Open(folder / "notes.txt");
+    profile->layers.SPACE[2] = {9.8424f, 6.5616f};
+    engine::StrongRockDiscontinuityFactor(*profile, 2, 0.0f, 3.0f);
+    profile->files.notes.Close();
+    const std::vector<std::string> expected{
+        "", "     *** LAYER NO  1: SPACING OF DISCONTINUITIES UP TO 0.300E+01 M, ABOVE 2 SOCKET DIAMETERS.",
+        "         THE BASE RESISTANCE TAKES S/DS = 2, THE LARGEST RATIO OF THE METHOD."};
+    EXPECT_EQ(engine::ReadRecords(folder / "notes.txt"), expected);
+}
+
 TEST(RockState, ANewCaseStartsAfreshButKeepsTheRunsLastSocketStrength)
 {
     engine::RockState rock;
@@ -292,6 +343,7 @@ TEST(RockState, ANewCaseStartsAfreshButKeepsTheRunsLastSocketStrength)
     rock.weakRockModulusCount = 2;
     rock.lengthWarned = rock.modulusRatioWarned = rock.diameterWarned = true;
     rock.missingNoted[3] = 7u;
+    rock.spacingLimitNoted[3] = true;
     rock.lastSocketStrengthPsi = 900.0f;
     rock.StartCase();
     EXPECT_EQ(rock.QSw, 0.0f);
@@ -299,6 +351,7 @@ TEST(RockState, ANewCaseStartsAfreshButKeepsTheRunsLastSocketStrength)
     EXPECT_EQ(rock.weakRockModulusSum, 0.0f);
     EXPECT_FALSE(rock.lengthWarned || rock.modulusRatioWarned || rock.diameterWarned);
     EXPECT_EQ(rock.missingNoted[3], 0u);
+    EXPECT_FALSE(rock.spacingLimitNoted[3]);
     EXPECT_EQ(rock.lastSocketStrengthPsi, 900.0f);
 }
 
