@@ -16,6 +16,7 @@ class Project:
         self.si = lines[1].split()[0] == "2"
         feet = FEET_PER_METRE if self.si else 1.0
         options = lines[2].split()
+        self.design_load = options[0] == "1"
         self.loading = int(options[1])
         self.lrfd = int(options[5])
         variation, charts = int(options[6]), int(options[7])
