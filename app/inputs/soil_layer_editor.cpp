@@ -9,6 +9,7 @@
 #include "soil_type_change.h"
 #include "soil_types.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -45,7 +46,7 @@ const char* const kNotes[] = {
 } // namespace
 
 TDlgSoilLayers::TDlgSoilLayers(TMainForm& main)
-    : TInputWindow(main), LayerGrid(new QTableWidget), ButtonAdd(new QPushButton("Add Layer")),
+    : TInputWindow(main), LayerGrid(new TTableGrid), ButtonAdd(new QPushButton("Add Layer")),
       ButtonIns(new QPushButton("Insert Layer")), ButtonDel(new QPushButton("Delete Layer")),
       ConfirmDeletion(new QCheckBox("Confirm Deletion")), Button1(new QPushButton("Close"))
 {
@@ -61,6 +62,11 @@ TDlgSoilLayers::TDlgSoilLayers(TMainForm& main)
     LayerGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     LayerGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     LayerGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The grid moves between rows and cells only when the entry left accepts its text.
+    LayerGrid->MayLeaveCell = [this] {
+        auto* edit = qobject_cast<TDataEdit*>(QApplication::focusWidget());
+        return !edit || !LayerGrid->isAncestorOf(edit) || edit->CloseQuery();
+    };
     groupLayout->addWidget(LayerGrid);
     layout->addWidget(group);
 

@@ -2,13 +2,13 @@
 
 #include "input_window.h"
 #include "soil_layer_rows.h"
+#include "table_form.h"
 
 #include <vector>
 
 class QCheckBox;
 class QComboBox;
 class QPushButton;
-class QTableWidget;
 class TBoundEntry;
 class TDataEdit;
 
@@ -24,7 +24,7 @@ public:
     void LoadFromProject() override;
     bool StoreToProject() override;
 
-    QTableWidget* LayerGrid;
+    TTableGrid* LayerGrid;
     QPushButton* ButtonAdd;
     QPushButton* ButtonIns;
     QPushButton* ButtonDel;

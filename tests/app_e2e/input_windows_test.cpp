@@ -1,9 +1,9 @@
 #include "control_options.h"
 #include "data_edit.h"
-#include "input_test_helpers.h"
 #include "loading_windows.h"
 #include "main_actions.h"
 #include "property_windows.h"
+#include "real_windows.h"
 #include "soil_layer_editor.h"
 #include "soil_parameter_dialog.h"
 #include "title_window.h"
@@ -18,35 +18,6 @@
 #include <functional>
 
 namespace {
-
-// A main window on the X server, active, opened on a copy of a sample.
-struct TActiveMainForm : TShownMainForm {
-    explicit TActiveMainForm(const std::string& sample) : TShownMainForm(sample)
-    {
-        if (!QTest::qWaitForWindowExposed(form.get()))
-            qFatal("main window not shown");
-        form->activateWindow();
-        QTRY_VERIFY(form->isActiveWindow());
-    }
-
-    QMdiSubWindow& Frame(TChildKind kind) const { return *qobject_cast<QMdiSubWindow*>(form->Child(kind)->parentWidget()); }
-};
-
-// A press and a release through the window system at the middle of a widget.
-void RealClick(QWidget& widget)
-{
-    QWidget& top = *widget.window();
-    QTest::mouseClick(top.windowHandle(), Qt::LeftButton, {}, widget.mapTo(&top, widget.rect().center()));
-    QApplication::processEvents();
-}
-
-// Keys through the window system into whatever has the focus in the widget's window.
-void RealType(QWidget& widget, const QString& text)
-{
-    for (QChar c : text)
-        QTest::keyClick(widget.window()->windowHandle(), c.toLatin1());
-    QApplication::processEvents();
-}
 
 // An entry of a window of type W, picked by `pick`.
 template <class W, class Pick>
