@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QScreen>
 #include <QtTest>
 
 // A main window on the X server, active, opened on a copy of a sample.
@@ -51,3 +52,13 @@ inline void ClickMenuItem(QMenu& menu, QAction* item)
     QApplication::processEvents();
 }
 
+// Saves a picture of what the screen shows of a window, for a look at it.
+inline void SaveScreenPicture(QWidget& window, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("BORVIK_SHOTS");
+    const QPoint at = window.mapToGlobal(QPoint(0, 0));
+    if (!folder.isEmpty())
+        QGuiApplication::primaryScreen()
+            ->grabWindow(0, at.x(), at.y(), window.width(), window.height())
+            .save(folder + "/" + name + ".png");
+}
