@@ -54,6 +54,8 @@ private:
     // Headings, widths and controls of the grid for the working copy, the unit system and the method loaded.
     void BuildGrid();
     void LayOutColumns();
+    // The width of the soil-type column that shows every soil type's name whole.
+    int TypeListWidth() const;
     // Gives a layer's row its controls, made when missing, and shows its values.
     void FillRow(int layer);
     void ShowButtons();
