@@ -1,16 +1,17 @@
 // borvik-screenshots OUTPUT_FOLDER PROJECT [CHART_PROJECT]: opens a copy of the project in the main window, runs
 // it, and saves pictures of the main window at its first size with each input window, each plot window with curves,
 // the elevation view (also maximized), the 3D view, the windows after Window > Cascade (also in a small main
-// window), windows larger than a small main window scrolled to their close buttons and the boxes of a run the
-// engine refuses; then, given a design-chart project, runs a copy of it switched to SI units and saves pictures of
-// its Graphics menu and its first chart; last, runs the design-load and the mixed-rock samples found beside the
-// project and saves their 3D views with the "Combined Plots" window (the mixed-rock one also in a small main
-// window), and the length-variation sample's legends. A tool for looking at the program; every box is answered by
-// itself.
+// window), windows larger than a small main window scrolled to their close buttons, a depth of Soil Layers refused
+// with its box, and the boxes of a run the engine refuses; then, given a design-chart project, runs a copy of it
+// switched to SI units and saves pictures of its Graphics menu and its first chart; last, runs the design-load and
+// the mixed-rock samples found beside the project and saves their 3D views with the "Combined Plots" window (the
+// mixed-rock one also in a small main window), and the length-variation sample's legends. A tool for looking at the
+// program; every box is answered by itself.
 
 #include "app_dialogs.h"
 #include "app_settings.h"
 #include "child_kind.h"
+#include "data_edit.h"
 #include "main_actions.h"
 #include "main_form.h"
 #include "plot_form.h"
@@ -18,6 +19,7 @@
 #include "plot_output.h"
 #include "project_document.h"
 #include "result_plots.h"
+#include "soil_layer_editor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,6 +30,7 @@
 #include <QTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -152,7 +155,8 @@ void GrabSwitchedSoilLayers(TMainForm& main, TAnsweringDialogs& dialogs)
     dialogs.Settle();
     main.Actions().MethodLrfd->trigger();
     dialogs.Settle();
-    dialogs.Grab(main, "Soil Layers switched from ASD to LRFD while open");
+    // What the screen shows: the switch is made while the editor is the active window.
+    dialogs.GrabScreen(main.frameGeometry(), "Soil Layers switched from ASD to LRFD while open");
     main.Actions().UnitsSI->trigger();
     dialogs.Settle();
     dialogs.Grab(main, "Soil Layers switched to SI while open");
@@ -162,6 +166,33 @@ void GrabSwitchedSoilLayers(TMainForm& main, TAnsweringDialogs& dialogs)
     main.resize(size);
     main.Actions().UnitsEnglish->trigger();
     (lrfd ? main.Actions().MethodLrfd : main.Actions().MethodAsd)->trigger();
+    main.CloseChild(TChildKind::SoilLayers);
+}
+
+// Soil Layers with "abc" in a depth left by Tab: the box that refuses it, then the window with the depth selected.
+void GrabRefusedDepth(TMainForm& main, TAnsweringDialogs& dialogs)
+{
+    auto* editor = qobject_cast<TDlgSoilLayers*>(main.ShowChild(TChildKind::SoilLayers));
+    if (!editor || editor->LayerGrid->rowCount() == 0)
+        return;
+    main.activateWindow();
+    dialogs.Settle();
+    TDataEdit& depth = *editor->Entry(0, 2);
+    const QString kept = depth.text();
+    depth.setFocus();
+    depth.setText("abc");
+    QTimer::singleShot(200, &main, [&dialogs] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            dialogs.Settle();
+            dialogs.Grab(*box, "box refusing a depth");
+            box->accept();
+        }
+    });
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(&depth, &tab);
+    dialogs.Settle();
+    dialogs.GrabScreen(main.frameGeometry(), "Soil Layers refused depth after its box");
+    depth.setText(kept);
     main.CloseChild(TChildKind::SoilLayers);
 }
 
@@ -371,6 +402,7 @@ int main(int argc, char** argv)
     main.Actions().UnitsEnglish->trigger();
     GrabSwitchedSoilLayers(main, dialogs);
     GrabScrolledSmallMainWindow(main, dialogs);
+    GrabRefusedDepth(main, dialogs);
 
     main.Actions().CompRun->trigger();
     dialogs.Settle();

@@ -3,6 +3,8 @@
 #include "data_edit.h"
 #include "exceptions.h"
 
+#include <QTimer>
+
 #include <algorithm>
 
 TBoundEntry::TBoundEntry(TDataEdit& edit) : QObject(&edit), fEdit(&edit)
@@ -12,6 +14,9 @@ TBoundEntry::TBoundEntry(TDataEdit& edit) : QObject(&edit), fEdit(&edit)
         fEditedSinceCheck = false;
         fCheckedSinceRead = true;
     });
+    // A check belongs to the click or key that left the entry (after its message); a later command checks anew.
+    connect(&edit, &TDataEdit::evaluated, this,
+            [this] { QTimer::singleShot(0, this, [this] { fCheckedSinceRead = false; }); });
 }
 
 void TBoundEntry::Load(long double value)

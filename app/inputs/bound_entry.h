@@ -18,8 +18,8 @@ public:
     // Shows the value (clamped into the entry's range, as the entry shows it).
     void Load(long double value);
     // The entry's value without throwing: the kept number while the text is unchanged, else the text's value
-    // once the entry accepts it. Empty when the entry refuses its text, or refused it when it was last left
-    // and has not been edited since; it has shown its message and takes the focus.
+    // once the entry accepts it. Empty when the entry refuses its text, or refused it when it was left by the
+    // click or key being handled (one message for both); it has shown its message and takes the focus.
     std::optional<long double> Read();
 
 private:

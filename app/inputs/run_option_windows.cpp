@@ -7,6 +7,7 @@
 #include "main_form.h"
 #include "number_text.h"
 #include "program_data.h"
+#include "refusal_box.h"
 
 #include <QCheckBox>
 #include <QApplication>
@@ -134,7 +135,8 @@ void TRunOptionWindow::CheckBox1Click()
 
 void TRunOptionWindow::FocusWindowChanged(bool focused)
 {
-    if (focused == fFocused)
+    // A box shown over the window (a refusal of its own) does not leave it.
+    if (focused == fFocused || (!focused && QApplication::activeModalWidget()))
         return;
     fFocused = focused;
     if (focused) {
@@ -253,12 +255,11 @@ bool TfrmDesignCharts::ReadMore()
         const std::optional<long double> value = text == fShownTexts[index]
                                                      ? std::optional<long double>(fShownSettlements[index])
                                                      : ParseSettlement(text, separator);
-        const QString refusal = !value ? QStringLiteral("'%1' is not a valid floating point value").arg(text)
-                                       : QString::fromStdString(FileRealRefusal(*value, separator));
-        if (!refusal.isEmpty()) {
-            Main().Dialogs().Information(this, refusal);
-            StringGrid1->setCurrentCell(row, 1);
-            StringGrid1->setFocus(Qt::OtherFocusReason);
+        const std::string refusal =
+            !value ? QStringLiteral("'%1' is not a valid floating point value").arg(text).toStdString()
+                   : FileRealRefusal(*value, separator);
+        if (!refusal.empty()) {
+            RefuseCell(*StringGrid1, row, 1, refusal);
             return false;
         }
         fSettlements.push_back(*value);

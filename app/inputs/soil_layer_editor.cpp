@@ -9,6 +9,7 @@
 #include "soil_type_change.h"
 #include "soil_types.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -24,10 +25,12 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
 constexpr int kRowHeight = 25;
+constexpr int kTypeColumn = 1;
 constexpr int kFirstNumberColumn = 2;
 
 long double TLayerRow::*const kNumberFields[] = {&TLayerRow::bottomDepth, &TLayerRow::maxSideFriction,
@@ -42,10 +45,18 @@ const char* const kNotes[] = {
     "** Use a very small number (e.g. 0.001) for layers where load transfer should be ignored.",
 };
 
+QComboBox* NewTypeList()
+{
+    auto* list = new QComboBox;
+    for (const std::string& item : SoilTypeListItems())
+        list->addItem(QString::fromStdString(item));
+    return list;
+}
+
 } // namespace
 
 TDlgSoilLayers::TDlgSoilLayers(TMainForm& main)
-    : TInputWindow(main), LayerGrid(new QTableWidget), ButtonAdd(new QPushButton("Add Layer")),
+    : TInputWindow(main), LayerGrid(new TTableGrid), ButtonAdd(new QPushButton("Add Layer")),
       ButtonIns(new QPushButton("Insert Layer")), ButtonDel(new QPushButton("Delete Layer")),
       ConfirmDeletion(new QCheckBox("Confirm Deletion")), Button1(new QPushButton("Close"))
 {
@@ -61,6 +72,11 @@ TDlgSoilLayers::TDlgSoilLayers(TMainForm& main)
     LayerGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     LayerGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     LayerGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The grid moves between rows and cells only when the entry left accepts its text.
+    LayerGrid->MayLeaveCell = [this] {
+        auto* edit = qobject_cast<TDataEdit*>(QApplication::focusWidget());
+        return !edit || !LayerGrid->isAncestorOf(edit) || edit->CloseQuery();
+    };
     groupLayout->addWidget(LayerGrid);
     layout->addWidget(group);
 
@@ -149,10 +165,12 @@ void TDlgSoilLayers::LayOutColumns()
         const TLayerGridColumn& column = columns[static_cast<size_t>(c)];
         LayerGrid->setHorizontalHeaderItem(
             c, new QTableWidgetItem(QString::fromStdString(column.heading1 + "\n" + column.heading2)));
-        // The widths of the layout, widened where this font needs more room for a heading.
-        const int needed = std::max(metrics.horizontalAdvance(QString::fromStdString(column.heading1)),
-                                    metrics.horizontalAdvance(QString::fromStdString(column.heading2)))
-                           + 2 * metrics.averageCharWidth();
+        // The widths of the layout, widened where this font needs more room for a heading or a soil type.
+        int needed = std::max(metrics.horizontalAdvance(QString::fromStdString(column.heading1)),
+                              metrics.horizontalAdvance(QString::fromStdString(column.heading2)))
+                     + 2 * metrics.averageCharWidth();
+        if (c == kTypeColumn)
+            needed = std::max(needed, TypeListWidth());
         const int columnWidth = std::max(column.width, needed);
         LayerGrid->setColumnWidth(c, columnWidth);
         width += columnWidth;
@@ -162,6 +180,14 @@ void TDlgSoilLayers::LayOutColumns()
                              + frame.right() + 2 * LayerGrid->frameWidth());
     LayerGrid->setFixedHeight(LayerGrid->horizontalHeader()->sizeHint().height() + 6 * kRowHeight
                               + 2 * LayerGrid->frameWidth());
+}
+
+int TDlgSoilLayers::TypeListWidth() const
+{
+    // A list in a cell of the grid, with the grid's font, showing its longest name whole.
+    const std::unique_ptr<QComboBox> list(NewTypeList());
+    list->setFont(LayerGrid->viewport()->font());
+    return list->sizeHint().width() + (LayerGrid->showGrid() ? 1 : 0);
 }
 
 void TDlgSoilLayers::FillRow(int layer)
@@ -175,12 +201,10 @@ void TDlgSoilLayers::FillRow(int layer)
     }
     QComboBox* list = TypeList(layer);
     if (!list) {
-        list = new QComboBox;
-        for (const std::string& item : SoilTypeListItems())
-            list->addItem(QString::fromStdString(item));
+        list = NewTypeList();
         list->installEventFilter(this);
         connect(list, &QComboBox::activated, this, [this, layer](int index) { ComboChange(layer, index); });
-        LayerGrid->setCellWidget(layer, 1, list);
+        LayerGrid->setCellWidget(layer, kTypeColumn, list);
     }
     list->setCurrentIndex(row.soilType >= 1 && row.soilType <= list->count() ? row.soilType - 1 : -1);
 
@@ -223,7 +247,7 @@ QPushButton* TDlgSoilLayers::LayerButton(int layer) const
 
 QComboBox* TDlgSoilLayers::TypeList(int layer) const
 {
-    return qobject_cast<QComboBox*>(LayerGrid->cellWidget(layer, 1));
+    return qobject_cast<QComboBox*>(LayerGrid->cellWidget(layer, kTypeColumn));
 }
 
 TDataEdit* TDlgSoilLayers::Entry(int layer, int gridColumn) const

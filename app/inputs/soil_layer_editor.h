@@ -2,13 +2,13 @@
 
 #include "input_window.h"
 #include "soil_layer_rows.h"
+#include "table_form.h"
 
 #include <vector>
 
 class QCheckBox;
 class QComboBox;
 class QPushButton;
-class QTableWidget;
 class TBoundEntry;
 class TDataEdit;
 
@@ -24,7 +24,7 @@ public:
     void LoadFromProject() override;
     bool StoreToProject() override;
 
-    QTableWidget* LayerGrid;
+    TTableGrid* LayerGrid;
     QPushButton* ButtonAdd;
     QPushButton* ButtonIns;
     QPushButton* ButtonDel;
@@ -54,6 +54,8 @@ private:
     // Headings, widths and controls of the grid for the working copy, the unit system and the method loaded.
     void BuildGrid();
     void LayOutColumns();
+    // The width of the soil-type column that shows every soil type's name whole.
+    int TypeListWidth() const;
     // Gives a layer's row its controls, made when missing, and shows its values.
     void FillRow(int layer);
     void ShowButtons();

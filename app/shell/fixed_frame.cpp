@@ -22,6 +22,11 @@ bool TFixedFrame::eventFilter(QObject* watched, QEvent* event)
 void TFixedFrame::Fit()
 {
     const QSize size = fFrame.sizeHint();
-    if (!fFrame.isMinimized() && (size != fFrame.minimumSize() || size != fFrame.maximumSize()))
-        fFrame.setFixedSize(size);
+    if (fFrame.isMinimized() || (size == fFrame.minimumSize() && size == fFrame.maximumSize()))
+        return;
+    fFrame.setFixedSize(size);
+    // The content is laid out anew before the frame follows it, and Qt does not draw again the part of an opaque
+    // control (a grid's heading) that lay beyond the old frame then: every control is drawn anew.
+    for (QWidget* child : fFrame.findChildren<QWidget*>())
+        child->update();
 }

@@ -1,10 +1,11 @@
 #include "data_edit.h"
 
+#include "refusal_box.h"
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
-#include <QMessageBox>
 #include <QScopedValueRollback>
 
 bool TDataEdit::sTakingFocusBack = false;
@@ -128,13 +129,12 @@ void TDataEdit::Evaluate()
 
 void TDataEdit::ShowRefusal(const std::string& message)
 {
-    QString text = QString::fromStdString(message);
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QMessageBox::information(this, tr("Information"), text);
+    ShowRefusalBox(this, message);
     if (isVisible()) {
         QScopedValueRollback takingFocusBack(sTakingFocusBack, true);
         activateWindow();
         setFocus(Qt::OtherFocusReason);
+        selectAll();
     }
 }
 

@@ -9,8 +9,9 @@
 // The numeric entry of the dialogs: the user may type an arithmetic expression; on leaving the
 // entry, on Enter, or when a dialog asks CloseQuery, the expression is evaluated, checked against
 // the integer flag and the range, and replaced by the formatted value. A refused entry shows its
-// message in an information box and takes the focus back. Numbers use the decimal separator of
-// the user's locale (QLocale). An attached label shows the caption with the units of the unit system.
+// message in an information box and takes the focus back, its text selected. Numbers use the decimal
+// separator of the user's locale (QLocale). An attached label shows the caption with the units of the
+// unit system.
 class TDataEdit : public QLineEdit {
     Q_OBJECT
 

@@ -5,6 +5,7 @@
 #include "exceptions.h"
 #include "grid_table.h"
 #include "grid_table_registry.h"
+#include "refusal_box.h"
 #include "table_column.h"
 
 #include <QApplication>
@@ -13,7 +14,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
@@ -448,9 +448,7 @@ bool TTableForm::CommitCell()
     try {
         column.SetStringValue(row, text);
     } catch (const EAssignError& e) {
-        ShowMessage(e.Message());
-        fGrid->setFocus();
-        fGrid->editItem(item);
+        RefuseCell(*fGrid, row, gridColumn, e.Message());
         return false;
     }
     RewriteCells();
@@ -482,7 +480,7 @@ int TTableForm::BeginRowChange()
         return -1;
     int row = fGrid->currentRow();
     if (row < 0 || row >= fTable->RowCount()) {
-        ShowMessage("Grid.Row not in valid range");
+        ShowRefusalBox(this, "Grid.Row not in valid range");
         return -1;
     }
     fTable->SetChanged(true);
@@ -535,13 +533,6 @@ void TTableForm::FocusChanged(QWidget* old, QWidget* now)
     auto inGrid = [this](QWidget* widget) { return widget && (widget == fGrid || fGrid->isAncestorOf(widget)); };
     if (inGrid(old) && !inGrid(now) && now && isAncestorOf(now))
         CommitCell();
-}
-
-void TTableForm::ShowMessage(const std::string& message)
-{
-    QString text = QString::fromStdString(message);
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QMessageBox::information(this, tr("Information"), text);
 }
 
 void InstallTableEditors(TGridTableRegistry& registry, QWidget* mainWindow)

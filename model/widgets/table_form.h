@@ -119,7 +119,6 @@ private:
     int BeginRowChange();
     // When all rows were shown, the rows shown grow by a row group (at most 10).
     void ShowNewRows();
-    void ShowMessage(const std::string& message);
     void FocusChanged(QWidget* old, QWidget* now);
 
     TGridTable* fTable;

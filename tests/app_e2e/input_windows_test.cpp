@@ -1,9 +1,9 @@
 #include "control_options.h"
 #include "data_edit.h"
-#include "input_test_helpers.h"
 #include "loading_windows.h"
 #include "main_actions.h"
 #include "property_windows.h"
+#include "real_windows.h"
 #include "soil_layer_editor.h"
 #include "soil_parameter_dialog.h"
 #include "title_window.h"
@@ -11,6 +11,9 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QMenuBar>
+#include <QScreen>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
@@ -18,35 +21,6 @@
 #include <functional>
 
 namespace {
-
-// A main window on the X server, active, opened on a copy of a sample.
-struct TActiveMainForm : TShownMainForm {
-    explicit TActiveMainForm(const std::string& sample) : TShownMainForm(sample)
-    {
-        if (!QTest::qWaitForWindowExposed(form.get()))
-            qFatal("main window not shown");
-        form->activateWindow();
-        QTRY_VERIFY(form->isActiveWindow());
-    }
-
-    QMdiSubWindow& Frame(TChildKind kind) const { return *qobject_cast<QMdiSubWindow*>(form->Child(kind)->parentWidget()); }
-};
-
-// A press and a release through the window system at the middle of a widget.
-void RealClick(QWidget& widget)
-{
-    QWidget& top = *widget.window();
-    QTest::mouseClick(top.windowHandle(), Qt::LeftButton, {}, widget.mapTo(&top, widget.rect().center()));
-    QApplication::processEvents();
-}
-
-// Keys through the window system into whatever has the focus in the widget's window.
-void RealType(QWidget& widget, const QString& text)
-{
-    for (QChar c : text)
-        QTest::keyClick(widget.window()->windowHandle(), c.toLatin1());
-    QApplication::processEvents();
-}
 
 // An entry of a window of type W, picked by `pick`.
 template <class W, class Pick>
@@ -80,6 +54,7 @@ class TestRealWindows : public QObject {
 
 private slots:
     void soilLayersFollowSwitchesWhileOpen();
+    void lrfdHeadingsDrawnWhileTheEditorIsActive();
     void firstClickActsInEveryInputWindow_data();
     void firstClickActsInEveryInputWindow();
     void firstClickOnALayerButton();
@@ -118,6 +93,44 @@ void TestRealWindows::soilLayersFollowSwitchesWhileOpen()
     QVERIFY(WhollyShown(*again.Button1, againFrame));
     QCOMPARE(FreshEditorSize(f), si);
     a.UnitsEnglish->trigger();
+}
+
+// Data > Design Method > LRFD chosen with the soil-layer editor active: the screen shows every heading as the
+// header draws it, inside the widened grid.
+void TestRealWindows::lrfdHeadingsDrawnWhileTheEditorIsActive()
+{
+    TActiveMainForm f("sand.kq8d");
+    auto& editor = f.Open<TDlgSoilLayers>(TChildKind::SoilLayers);
+    QTRY_COMPARE(f.ActiveChild(), &editor);
+    TMainActions& a = f.form->Actions();
+    QMenuBar& bar = *f.form->menuBar();
+    auto& data = *qobject_cast<QMenu*>(a.DesignMethodMenu->parentWidget());
+    RealClick(bar, bar.actionGeometry(data.menuAction()));
+    ClickMenuItem(data, a.DesignMethodMenu->menuAction());
+    ClickMenuItem(*a.DesignMethodMenu, a.MethodLrfd);
+    QTRY_COMPARE(editor.LayerGrid->columnCount(), 7);
+    QCOMPARE(f.ActiveChild(), &editor);
+
+    QHeaderView& header = *editor.LayerGrid->horizontalHeader();
+    for (int column = 5; column < 7; ++column)
+        QVERIFY(header.sectionViewportPosition(column) + header.sectionSize(column) <= header.viewport()->width());
+    QTest::qWait(200);
+    const QImage drawn = header.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint at = header.mapToGlobal(QPoint(0, 0));
+    const QImage shown = QGuiApplication::primaryScreen()
+                             ->grabWindow(0, at.x(), at.y(), header.width(), header.height())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), drawn.size());
+    for (int column = 0; column < 7; ++column) {
+        int differing = 0;
+        const int left = header.sectionViewportPosition(column);
+        for (int x = left; x < left + header.sectionSize(column); ++x)
+            for (int y = 0; y < shown.height(); ++y)
+                differing += shown.pixel(x, y) != drawn.pixel(x, y);
+        QVERIFY2(differing == 0, qPrintable(QString("heading %1: %2 pixels differ").arg(column).arg(differing)));
+    }
+    SaveScreenPicture(f.Frame(TChildKind::SoilLayers), "soil_layers_lrfd_chosen_while_active");
 }
 
 void TestRealWindows::firstClickActsInEveryInputWindow_data()

@@ -13,6 +13,9 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#include <tuple>
+#include <vector>
+
 class TestPropertyWindows : public QObject {
     Q_OBJECT
 
@@ -75,8 +78,8 @@ void TestPropertyWindows::refusedEntryKeepsTheWindowActiveAndStoresNothing()
     QCOMPARE(f.form->Project().RATIO, 2.0L);
 }
 
-// "1E400" as the water-table depth: refused at the entry with its limit, the record keeps its value; the limit
-// itself is stored, saved and read back.
+// "1E400" as the water-table depth: refused at the entry with its limit, the record keeps its value until the
+// entry, showing the limit, is left again; the limit itself is stored, saved and read back.
 void TestPropertyWindows::numbersNoProjectFileHoldsAreRefused()
 {
     TShownMainForm f("sand.kq8d");
@@ -94,6 +97,22 @@ void TestPropertyWindows::numbersNoProjectFileHoldsAreRefused()
         QTRY_COMPARE(closer.Texts(), QStringList{message});
         QCOMPARE(f.ActiveChild(), &water);
         QCOMPARE(f.form->Project().WTD, before);
+    }
+    // Leaving the entry again, with one box at most each time: a number too small stays refused; one beyond the
+    // limit became the limit, now stored.
+    for (const auto& [typed, shown, stored] : std::vector<std::tuple<QString, QString, long double>>{
+             {"1E-400", "1E-400", before}, {"1E400", "3.4028234E38", 3.4028234E38L}}) {
+        f.Activate(TChildKind::WaterTable);
+        TypeInto(water.Entry(0), typed);
+        for (int leaving = 0; leaving < 2; ++leaving) {
+            TMessageBoxCloser closer;
+            f.Activate(TChildKind::SafetyFactor);
+            QTest::qWait(20);
+            QCOMPARE(water.Entry(0).text(), shown);
+            const bool refused = leaving == 0 || stored == before;
+            QCOMPARE(closer.Texts().size(), refused ? 1 : 0);
+            QCOMPARE(f.form->Project().WTD, refused ? before : stored);
+        }
     }
     TypeInto(water.Entry(0), "3.4028234E38");
     f.Activate(TChildKind::SafetyFactor);

@@ -177,8 +177,9 @@ void TestRunOptionWindows::settlementNoProjectFileHoldsIsRefused()
     auto& charts = OpenActive<TfrmDesignCharts>(f, TChildKind::DesignCharts);
     charts.CheckBox1->click();
     EditCell(*charts.StringGrid1, 1, "1E400");
+    TMessageBoxCloser closer;
     QVERIFY(!charts.Store());
-    QCOMPARE(f.dialogs.informations, QStringList{"Entry must be less than or equal to 3.4028234E38"});
+    QCOMPARE(closer.Texts(), QStringList{"Entry must be less than or equal to 3.4028234E38"});
     QCOMPARE(charts.StringGrid1->currentRow(), 1);
     QCOMPARE(f.form->Project().PDSETT[1], 0.25L);
 }
@@ -191,8 +192,11 @@ void TestRunOptionWindows::badSettlementStoresNothing()
     TypeInto(charts.Entry(3), "0.25");
     EditCell(*charts.StringGrid1, 1, "0.3");
     EditCell(*charts.StringGrid1, 2, "abc");
-    QVERIFY(!charts.Store());
-    QCOMPARE(f.dialogs.informations, QStringList{"'abc' is not a valid floating point value"});
+    {
+        TMessageBoxCloser closer;
+        QVERIFY(!charts.Store());
+        QCOMPARE(closer.Texts(), QStringList{"'abc' is not a valid floating point value"});
+    }
     QCOMPARE(charts.StringGrid1->currentRow(), 2);
     const TProgramData& project = f.form->Project();
     QCOMPARE(project.IChart, 0);

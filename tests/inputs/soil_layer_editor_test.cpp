@@ -13,6 +13,8 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableWidget>
 #include <QTabWidget>
 
@@ -43,6 +45,8 @@ private slots:
     void typeChangeCarriesParametersAtOnce();
     void unitSwitchWhileOpenConvertsOnce();
     void designMethodSwitchShowsTheFactorsAtOnce();
+    void soilTypeNamesShowWhole_data();
+    void soilTypeNamesShowWhole();
     void refusedEntryKeepsTheEditorActive();
     void newProjectClosesTheEditorOrIsRefused();
     void editedLayersReachTheReport();
@@ -167,6 +171,37 @@ void TestSoilLayerEditor::designMethodSwitchShowsTheFactorsAtOnce()
     QVERIFY(f.form->CloseChild(TChildKind::SoilLayers));
     QCOMPARE(f.form->Tables().D.GetFloatValue(LayerColumn::kLrfdSideFactor, 2), 0.55L);
     QCOMPARE(f.form->Tables().D.GetFloatValue(LayerColumn::kLrfdEndFactor, 2), 1.0L);
+}
+
+void TestSoilLayerEditor::soilTypeNamesShowWhole_data()
+{
+    QTest::addColumn<int>("units");
+    QTest::addColumn<int>("nlrfd");
+    QTest::newRow("English ASD") << 1 << 2;
+    QTest::newRow("English LRFD") << 1 << 1;
+    QTest::newRow("SI ASD") << 2 << 2;
+    QTest::newRow("SI LRFD") << 2 << 1;
+}
+
+// Every soil type's name fits the text field of a layer's list, measured in the list's own font.
+void TestSoilLayerEditor::soilTypeNamesShowWhole()
+{
+    QFETCH(int, units);
+    QFETCH(int, nlrfd);
+    TShownMainForm f("sand.kq8d");
+    f.form->SetUnits(units);
+    f.form->SetDesignMethod(nlrfd);
+    for (int layer : {0, 1})
+        f.form->Tables().D.SetIntValue(LayerColumn::kSoilType, layer, layer == 0 ? kStrongRock : kDecomposedRock);
+    auto& editor = f.Open<TDlgSoilLayers>(TChildKind::SoilLayers);
+    SavePicture(*editor.parentWidget(), QString("soil_layers_type_names_%1_%2").arg(units).arg(nlrfd));
+    QComboBox& list = *editor.TypeList(0);
+    QStyleOptionComboBox option;
+    option.initFrom(&list);
+    const QRect field = list.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &list);
+    for (int i = 0; i < list.count(); ++i)
+        QVERIFY2(list.fontMetrics().horizontalAdvance(list.itemText(i)) <= field.width(), qPrintable(list.itemText(i)));
+    QCOMPARE(list.width() + 1, editor.LayerGrid->columnWidth(1));
 }
 
 void TestSoilLayerEditor::refusedEntryKeepsTheEditorActive()
