@@ -23,6 +23,7 @@
 #include <QToolBar>
 #include <QMimeData>
 #include <QScreen>
+#include <QScrollBar>
 
 namespace {
 constexpr int kWindowMenuItems = 50;
@@ -179,6 +180,12 @@ QMdiSubWindow* TMainForm::AddChildWindow(QWidget* widget)
 void TMainForm::SubWindowActivated(QMdiSubWindow* window)
 {
     UpdatePlotMenu();
+    // With the last window closed the area has nothing to scroll to: it goes back to its origin and its scroll
+    // bars go.
+    if (!window && fMdiArea->subWindowList().isEmpty()) {
+        fMdiArea->horizontalScrollBar()->setValue(0);
+        fMdiArea->verticalScrollBar()->setValue(0);
+    }
     if (!window || window == fActiveChild)
         return;
     if (fActiveChild) {

@@ -225,7 +225,8 @@ private slots:
 
     // In a main window of 500 x 350 the "Drilled-Shaft Properties" window and an LRFD "Soil Layers" window are
     // larger than the document area: they open at its top left corner and the area's scroll bars, clicked to their
-    // ends, bring the title bar's close button and the "Close" button into the area, where a click closes them.
+    // ends, bring the title bar's close button and the "Close" button into the area, where a click closes them and
+    // the scroll bars go.
     void aSmallMainWindowScrollsToEveryCloseButton()
     {
         TFirstSizeMainForm f("design_chart.kq8d");
@@ -264,6 +265,8 @@ private slots:
             }
             QTRY_VERIFY2(!f.form->ChildExists(kind), qPrintable(what));
             f.Settle();
+            // Scrolled away from its origin, the emptied area goes back to it: no scroll bar is left.
+            QVERIFY2(!area.horizontalScrollBar()->isVisible() && !area.verticalScrollBar()->isVisible(), qPrintable(what));
         }
     }
 
