@@ -98,11 +98,10 @@ void TPlotFileRead::Read()
     if (OldLayout() && (fSettings.FST <= 0 || fSettings.FSB <= 0))
         throw EInOutError("A factor of safety of 0 or less cannot give the design values of a 6.0-layout file");
     SetCaptions();
-    const TCaseHeader& first = fFirst;
-    SizeCurves(first);
-    fResult.ID2 = first.ID2;
-    for (int c = 0; c < first.NCASE; ++c)
-        ReadCase(c, c == 0 ? first : ReadHeader(first.NCASE), first.NPTS);
+    SizeCurves(fFirst);
+    fResult.ID2 = fFirst.ID2;
+    for (int c = 0; c < fFirst.NCASE; ++c)
+        ReadCase(c, c == 0 ? fFirst : ReadHeader(fFirst.NCASE), fFirst.NPTS);
     if (fSettings.IChart > 0)
         ReadDesignChartBlock(fPlots, fSettings, fWords);
     NameCases();
